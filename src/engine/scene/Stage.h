@@ -1,0 +1,53 @@
+// The tree of all nodes: the current scene and what survives a change of scene. It takes the components' steps.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace velvaro {
+
+class Stage : public Object {
+public:
+    static Stage& Current();
+    Stage();
+    ~Stage() override;
+
+    Node& Root() { return _root; }
+    // Where an object without another parent goes; it ends with the scene.
+    Node& Scene() { return *_scene; }
+    const std::string& SceneName() const { return _scene->Name(); }
+    // At the start of the next frame the scene is destroyed and the template "Scenes/<name>" takes its place.
+    void LoadScene(std::string name) { _nextScene = std::move(name); }
+    void KeepAcrossScenes(Node& node) { node.SetParent(_root); }
+    // Raised after the creation steps of a new scene, before its start steps.
+    Signal<> OnSceneLoaded;
+
+    // The steps of a frame, for Engine.
+    void ChangeScene();
+    void StartComponents();
+    void StepComponents();
+    void LateStepComponents();
+    void DestroyDoomed();
+    void Pause(bool paused);
+    void Quit();
+    void Clear();
+
+private:
+    friend class Component;
+    friend class Node;
+
+    void QueueStart(Component& component) { _starting.emplace_back(&component); }
+    void Doom(Node& node) { _doomed.emplace_back(&node); }
+    void Step(std::vector<Ref<Component>>& components, void (Component::*step)(), bool Component::* wanted);
+    static std::vector<Ref<Component>> CreatedComponents(const Node& tree);
+    static void ExpireTree(Node& tree);
+
+    Node _root;
+    Ref<Node> _scene;
+    std::optional<std::string> _nextScene;
+    std::vector<Ref<Component>> _starting;
+    std::vector<Ref<Component>> _stepping;
+    std::vector<Ref<Component>> _lateStepping;
+    std::vector<Ref<Node>> _doomed;
+};
+
+}  // namespace velvaro
