@@ -1,0 +1,185 @@
+#include "platform/StoredSettings.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <set>
+#include <variant>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Run.h"
+
+namespace velvaro::StoredSettings {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Value = std::variant<int, float, std::string>;
+
+constexpr double kRetrySeconds = 1;
+
+class Store : public Object {
+public:
+    ~Store() override { Commit(); }
+
+    void Open(const fs::path& file) {
+        try {
+            Load(file);
+        } catch (const SQLite::Exception& error) {
+            const int code = error.getErrorCode();
+            if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB && code != SQLITE_ERROR) throw;
+            _database.reset();
+            Log::Error("{} is damaged ({}) and was set aside as {}", file.string(), error.what(),
+                       SetAside(file).string());
+            Load(file);
+        }
+        Engine::Instance()->On(Phase::Commit).Connect(this, [this] {
+            if (Clock::RealTime() >= _retryAt) Commit();
+        });
+    }
+
+    const Value* Find(std::string_view key) const {
+        const auto found = values.find(key);
+        return found == values.end() ? nullptr : &found->second;
+    }
+
+    void Set(std::string_view key, std::optional<Value> value) {
+        const Value* old = Find(key);
+        if (sealed || (old ? value == *old : !value)) return;
+        const std::string& name = *_changed.emplace(key).first;
+        if (value) {
+            values[name] = std::move(*value);
+        } else {
+            values.erase(name);
+        }
+    }
+
+    std::map<std::string, Value, std::less<>> values;
+    bool durable = false;
+    bool sealed = false;
+
+private:
+    void Load(const fs::path& file) {
+        values.clear();
+        _database.emplace(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        _database->exec("PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+        for (SQLite::Statement rows(*_database, "SELECT key, value FROM settings"); rows.executeStep();) {
+            const SQLite::Column value = rows.getColumn(1);
+            if (value.isNull()) continue;
+            values[rows.getColumn(0).getString()] = value.isInteger() ? Value(ToInt(value.getDouble()))
+                                                    : value.isFloat() ? Value(static_cast<float>(value.getDouble()))
+                                                                      : Value(value.getString());
+        }
+    }
+
+    static fs::path SetAside(const fs::path& file) {
+        std::string aside;
+        for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+            aside = fmt::format("{}.damaged-{}", file.string(), number);
+        for (const char* part : {"", "-wal", "-shm"}) {
+            if (fs::exists(file.string() + part)) fs::rename(file.string() + part, aside + part);
+        }
+        return aside;
+    }
+
+    void Commit() {
+        if (!_database || _changed.empty()) return;
+        try {
+            _database->exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+            SQLite::Transaction transaction(*_database);
+            for (const std::string& key : _changed) Write(key, Find(key));
+            transaction.commit();
+            _changed.clear();
+            durable = false;
+        } catch (const SQLite::Exception& error) {
+            Log::Error("The settings could not be stored, and will be tried again: {}", error.what());
+            _retryAt = Clock::RealTime() + kRetrySeconds;
+        }
+    }
+
+    void Write(const std::string& key, const Value* value) {
+        SQLite::Statement statement(
+            *_database, value ? "INSERT OR REPLACE INTO settings VALUES (?, ?)" : "DELETE FROM settings WHERE key = ?");
+        statement.bind(1, key);
+        if (value) std::visit([&](const auto& held) { statement.bind(2, held); }, *value);
+        statement.exec();
+    }
+
+    std::optional<SQLite::Database> _database;
+    std::set<std::string> _changed;
+    double _retryAt = 0;
+};
+
+Store& Current() {
+    return ForTheRun<Store>();
+}
+
+template <class T>
+const T* Get(std::string_view key) {
+    return std::get_if<T>(Current().Find(key));
+}
+
+}  // namespace
+
+void Open(const fs::path& file) {
+    Current().Open(file);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const int* value = Get<int>(key);
+    return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const float* value = Get<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Get<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+bool HasKey(std::string_view key) {
+    return Current().Find(key);
+}
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Current().values) keys.push_back(key);
+    return keys;
+}
+
+std::string Show(std::string_view key) {
+    const Value* value = Current().Find(key);
+    return value ? std::visit([](const auto& held) { return fmt::to_string(held); }, *value) : std::string{};
+}
+
+void SetInt(std::string_view key, int value) {
+    Current().Set(key, value);
+}
+void SetFloat(std::string_view key, float value) {
+    Current().Set(key, value);
+}
+void SetString(std::string_view key, std::string value) {
+    Current().Set(key, std::move(value));
+}
+void DeleteKey(std::string_view key) {
+    Current().Set(key, std::nullopt);
+}
+
+void DeleteAll() {
+    for (const std::string& key : Keys()) DeleteKey(key);
+}
+
+void Save() {
+    Current().durable = true;
+}
+void Seal() {
+    Current().sealed = true;
+}
+
+}  // namespace velvaro::StoredSettings

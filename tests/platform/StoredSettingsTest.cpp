@@ -1,0 +1,72 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <fstream>
+
+#include "support/platform/StorageTest.h"
+
+namespace velvaro {
+namespace {
+
+using namespace StoredSettings;
+
+struct Settings : StorageTest {
+    SQLite::Database Peek() { return {File().string(), SQLite::OPEN_READWRITE}; }
+    int RowsOnDisk() { return Peek().execAndGet("SELECT count(*) FROM settings"); }
+    std::filesystem::path File() { return folder.Path() / "settings.db"; }
+};
+
+TEST_F(Settings, KeepTheirKindsAcrossARelaunch) {
+    SetInt("int", -7);
+    SetFloat("float", 2.f);
+    SetString("text", "12");
+    SetInt("gone", 1);
+    Frames(1);
+    DeleteKey("gone");
+    Relaunch();
+    EXPECT_EQ(GetInt("int"), -7);
+    EXPECT_EQ(GetFloat("float"), 2.f);
+    EXPECT_EQ(GetString("text"), "12");
+    EXPECT_EQ(GetInt("text", 5), 5);
+    EXPECT_FALSE(HasKey("gone"));
+}
+
+TEST_F(Settings, AFlushDoesNotSplitAFramesWrites) {
+    SetInt("coins", 0);
+    Save();
+    SetInt("table", 1);
+    EXPECT_EQ(RowsOnDisk(), 0);
+    Frames(1);
+    EXPECT_EQ(RowsOnDisk(), 2);
+}
+
+TEST_F(Settings, AFailedCommitIsTriedAgain) {
+    SQLite::Database other = Peek();
+    other.exec("BEGIN IMMEDIATE");
+    SetInt("coins", 3);
+    Frames(1);
+    EXPECT_TRUE(log.Has("could not be stored"));
+    other.exec("ROLLBACK");
+    Seconds(1.1);
+    EXPECT_EQ(RowsOnDisk(), 1);
+}
+
+TEST_F(Settings, EachDamagedFileIsSetAsideAndTheGameStarts) {
+    for (const std::string aside : {"settings.db.damaged-1", "settings.db.damaged-2"}) {
+        engine.reset();
+        std::ofstream(File()) << std::string(500, 'x');
+        Relaunch();
+        EXPECT_TRUE(log.Has(aside));
+        EXPECT_EQ(std::filesystem::file_size(folder.Path() / aside), 500u);
+        SetInt("coins", 3);
+        Frames(1);
+        EXPECT_EQ(RowsOnDisk(), 1);
+    }
+}
+
+TEST_F(Settings, ASecondCopyOfTheGameIsRefused) {
+    EXPECT_THAT([&] { DataFolder second(folder.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+}  // namespace
+}  // namespace velvaro
