@@ -1,0 +1,55 @@
+// Turns painted frames into pixels, with OpenGL or else in software. A run that draws nothing needs none.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/Painter.h"
+
+struct SDL_Window;
+
+namespace velvaro {
+
+// Pixels read back from a renderer, in a texture's format.
+struct Picture {
+    // From the lower left, as on the screen.
+    Color At(int x, int y) const;
+    // Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+class Renderer {
+public:
+    enum class Driver { Best, Software };
+
+    // Draws offscreen at the size of the Screen, and needs no display.
+    explicit Renderer(Driver driver = Driver::Best);
+    // Draws into a window, which must outlive it.
+    explicit Renderer(SDL_Window& window);
+    ~Renderer();
+
+    // Paints the scene as it stands and draws it.
+    void DrawFrame();
+    void Draw(const Painter& painter);
+    // Shows what was drawn; offscreen, waits until it is drawn.
+    void Present();
+    // What was drawn last. In a window, ask before Present.
+    Picture Capture();
+
+    bool IsAccelerated() const;
+    // Of the last DrawFrame.
+    int DrawCalls() const { return _painter.DrawCalls(); }
+    size_t TextureBytes() const;
+
+private:
+    struct Device;
+
+    std::unique_ptr<Device> _device;
+    Painter _painter;
+};
+
+}  // namespace velvaro
