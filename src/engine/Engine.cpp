@@ -36,6 +36,7 @@ void Engine::Frame(bool draw) {
     stage.StartComponents();
     Raise(Phase::Skeletons);
     stage.LateStepComponents();
+    stage.Root().UpdateLayout();
     Raise(Phase::Layout);
     if (draw) Raise(Phase::Draw);
     scheduler.Poll(Waiter::Moment::EndOfFrame);

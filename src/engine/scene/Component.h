@@ -34,6 +34,8 @@ protected:
     virtual void OnDisable() {}
     // Only after an OnCreate. References to the doomed tree still hold.
     virtual void OnDestroy() {}
+    // In the layout step, parents first, when the node's size or anything that MarkLayoutDirty reports has changed.
+    virtual void OnLayout() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
 

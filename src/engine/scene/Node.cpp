@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Stage.h"
 
@@ -32,6 +33,7 @@ Node& Node::AddChild(std::string name) {
     Node& child = *_children.emplace_back(new Node(std::move(name)));
     child._parent = this;
     child._activeInHierarchy = _activeInHierarchy;
+    MarkLayoutDirty();
     return child;
 }
 
@@ -43,6 +45,7 @@ void Node::SetParent(Node& parent, bool keepWorldPlacement) {
     _parent = &parent;
     parent._children.push_back(this);
     MarkStale();
+    MarkLayoutDirty();
     if (keepWorldPlacement) {
         const float mirror = local.Determinant() < 0 ? -1 : 1;
         SetSize(size);
@@ -54,6 +57,7 @@ void Node::SetParent(Node& parent, bool keepWorldPlacement) {
 }
 
 void Node::Detach() {
+    MarkLayoutDirty();
     if (_parent) std::erase(std::exchange(_parent, nullptr)->_children, this);
 }
 
@@ -65,6 +69,7 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, Count(siblings)), this);
+    MarkLayoutDirty();
 }
 
 void Node::SetAsLastSibling() {
@@ -96,7 +101,9 @@ Node* Node::Search(std::string_view path) const {
 }
 
 void Node::SetActive(bool active) {
-    if (std::exchange(_activeSelf, active) != active) UpdateActivity();
+    if (std::exchange(_activeSelf, active) == active) return;
+    MarkLayoutDirty();
+    UpdateActivity();
 }
 
 // All flags change before any component hears of it, so each step sees the finished tree.
@@ -116,7 +123,9 @@ void Node::MarkActivity(std::vector<Ref<Component>>& changed) {
 }
 
 void Node::Destroy() {
-    if (!std::exchange(_doomed, true)) Stage::Current().Doom(*this);
+    if (std::exchange(_doomed, true)) return;
+    MarkLayoutDirty();
+    Stage::Current().Doom(*this);
 }
 
 void Node::DestroyChildren() {
@@ -126,6 +135,7 @@ void Node::DestroyChildren() {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._node = this;
+    MarkLayoutDirty();
     attached.Reconcile();
     return attached;
 }
@@ -169,8 +179,14 @@ Vec2 Node::WorldScale() const {
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
+    if (max - min != AnchorMax() - AnchorMin()) MarkLayoutDirty();
     Change(_placement.anchorMin, min);
     Change(_placement.anchorMax, max);
+}
+
+void Node::SetSizeDelta(Vec2 delta) {
+    if (delta != SizeDelta()) MarkLayoutDirty();
+    Change(_placement.sizeDelta, delta);
 }
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {
@@ -181,6 +197,22 @@ void Node::SetOffsets(Vec2 min, Vec2 max) {
 void Node::Stretch() {
     SetAnchors(Vec2(0), Vec2(1));
     SetOffsets({}, {});
+}
+
+void Node::MarkLayoutDirty() {
+    for (Node* node = this; node; node = node->_parent) node->_layoutDirty = true;
+}
+
+// The steps may add components and children, so both lists are walked by index.
+void Node::UpdateLayout() {
+    if (!_activeInHierarchy || (!_layoutDirty && Size() == _laidOutSize)) return;
+    for (size_t i = 0; i < _components.size(); ++i) {
+        Component& component = *_components[i];
+        if (component.IsActiveAndEnabled()) Log::Guard([&] { component.OnLayout(); });
+    }
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->UpdateLayout();
+    _laidOutSize = Size();
+    _layoutDirty = false;
 }
 
 // A fresh node always has a fresh parent, so all below a stale node is stale already.

@@ -115,7 +115,7 @@ public:
     Vec2 AnchoredPosition() const { return _placement.anchoredPosition; }
     void SetAnchoredPosition(Vec2 position) { Change(_placement.anchoredPosition, position); }
     Vec2 SizeDelta() const { return _placement.sizeDelta; }
-    void SetSizeDelta(Vec2 delta) { Change(_placement.sizeDelta, delta); }
+    void SetSizeDelta(Vec2 delta);
     Vec2 Size() const;
     void SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
     // Measured from the pivot.
@@ -126,6 +126,11 @@ public:
     void SetOffsets(Vec2 min, Vec2 max);
     // Fills the parent from now on.
     void Stretch();
+
+    // Asks for the OnLayout steps of this node and its ancestors. Changes of size, activity and tree do so themselves.
+    void MarkLayoutDirty();
+    // Takes the steps that are due on and below this node.
+    void UpdateLayout();
 
 private:
     friend class Stage;
@@ -173,6 +178,8 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _doomed = false;
+    bool _layoutDirty = true;
+    Vec2 _laidOutSize{};
 
     mutable bool _stale = true;
     mutable Vec2 _size{};
