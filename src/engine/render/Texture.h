@@ -29,6 +29,12 @@ public:
 class Texture : public Object {
 public:
     static constexpr int kBytesPerPixel = 4;
+    // A shrunken sprite is drawn from a copy of its texture that was halved up to this often. So that it mixes with no
+    // neighbour there, each lies in a cell that is aligned to the gutter and at least that much larger on every side.
+    static constexpr int kHalvings = 2;
+    static constexpr int kGutter = 1 << kHalvings;
+    static constexpr int CellSide(int spriteSide) { return (spriteSide + 3 * kGutter - 1) / kGutter * kGutter; }
+
     // Changing content has no reduced copies, so it should be drawn at no less than half its size.
     enum class Content { Fixed, Copied, Changing };
 
