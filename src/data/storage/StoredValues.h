@@ -1,0 +1,40 @@
+// Reading stored values that may be damaged, and the JSON forms in which some are kept. Damage never stops the game:
+// it is logged, the value is set aside, and whatever can still be read is used.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/common/OrderedMap.h"
+
+namespace velvaro::Stored {
+
+// Logs, and copies the value to "<key>_DAMAGED", which is never uploaded. The same damage is reported only once.
+void KeepDamaged(std::string_view key);
+
+// A stored int, brought within its bounds.
+int ReadIndex(std::string_view key, int fallback, int min, int max);
+
+// Visits the members of a stored JSON object, or the items of an array, up to where the text is broken. The visitor
+// answers false for one of the wrong shape. Nothing stored means nothing to visit.
+using Json = nlohmann::ordered_json;
+void ReadObject(std::string_view key, const std::function<bool(const std::string& name, const Json& value)>& visit);
+std::vector<std::string> ReadTextArray(std::string_view key);
+OrderedMap<int> ReadCounts(std::string_view key);
+// A whole number from 0 to the largest int.
+bool IsCount(const Json& value);
+
+std::string Quote(std::string_view text);
+std::string ToJson(const std::vector<std::string>& texts);
+std::string ToJson(const OrderedMap<int>& counts);
+
+// The pieces of a stored list that are not blank.
+std::vector<std::string> ReadList(std::string_view key, char separator);
+// The first count numbers of a stored list. One that is missing, unreadable or below the minimum is 0.
+std::vector<int> ReadNumbers(std::string_view key, char separator, size_t count, int min = std::numeric_limits<int>::min());
+
+}  // namespace velvaro::Stored
