@@ -58,13 +58,15 @@ private:
     velvaro::Task<> LookUpAndConnect();
     velvaro::Task<bool> GetProxyDataAsync();
     void ConnectSocket();
+    void MoveOn(int attempt);
     void ClearSocket();
     std::optional<ProxyHostData> TakeCandidate();
+    std::vector<std::string> Handshake() const;
     void Send(const std::string& text);
     void Dispatch(const std::string& key, const std::string& value) const;
 
     // These three come on the receive thread.
-    void OnConnect(const std::vector<std::string>& handshake);
+    void OnConnect(QMSocket& socket, const std::vector<std::string>& handshake);
     void OnReceived(const std::string& key, const std::string& value);
     void OnClosed(const std::string& reason);
 

@@ -1,0 +1,37 @@
+// One connection that carries lines of text. Its events come on any thread.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "net/SharedEvent.h"
+
+namespace Quillmar::Net {
+
+enum class ConnectionState { Connecting, Connected, Closing, Closed, Reconnecting, Disconnected = Closed };
+
+class ISocket {
+public:
+    using Bytes = std::span<const char>;
+
+    virtual ~ISocket() = default;
+
+    virtual ConnectionState State() const = 0;
+    virtual void Connect(const std::string& url) = 0;
+    virtual void Connect(const std::string& host, int port) = 0;
+    virtual void CloseImmediately() = 0;
+    virtual void Close(int code, const std::string& reason) = 0;
+    // Answers false, and sends nothing, for a text that is more than one line.
+    virtual bool Send(const std::string& text) = 0;
+    virtual void Send(Bytes bytes) = 0;
+    // Closes; once it has returned, no event comes. Not to be called by a listener.
+    virtual void Dispose() = 0;
+
+    Tools::SharedEvent<ISocket&> Opened;
+    Tools::SharedEvent<ISocket&, const std::string&> TextReceived;
+    Tools::SharedEvent<ISocket&, Bytes> DataReceived;
+    Tools::SharedEvent<ISocket&, int /*code*/, const std::string& /*reason*/> Closed;
+    Tools::SharedEvent<ISocket&, const std::exception&> ErrorOccurred;
+};
+
+}  // namespace Quillmar::Net

@@ -1,0 +1,120 @@
+#include "net/QMSocket.h"
+
+#include <condition_variable>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "net/EventManager.h"
+#include "net/TCPConnectHandler.h"
+
+namespace Quillmar::Net {
+
+using std::chrono::milliseconds;
+namespace Log = velvaro::Log;
+
+std::string Masked(std::string text, const std::vector<std::string>& secrets) {
+    for (const std::string& secret : secrets) {
+        if (!secret.empty()) text = velvaro::Replace(text, secret, "***");
+    }
+    return text;
+}
+
+QMSocket::QMSocket(std::vector<std::string> secrets, std::unique_ptr<velvaro::TimeSource> time)
+    : _secrets(std::move(secrets)), _time(std::move(time)) {}
+
+QMSocket::~QMSocket() {
+    _pingPong.Stop();
+    if (_socket) _socket->Dispose();
+}
+
+void QMSocket::Connect(const std::string& host, int port, bool isUseBinary) {
+    _socket = TCPConnectHandler::Create(isUseBinary);
+    _socket->Opened.Add(this, [this](ISocket&) { Opened(); });
+    _socket->TextReceived.Add(this, [this](ISocket&, const std::string& line) { TextReceived(line); });
+    _socket->Closed.Add(this, [this](ISocket&, int, const std::string& reason) { Closed(reason); });
+    _socket->ErrorOccurred.Add(this, [this](ISocket&, const std::exception& error) { Closed(error.what()); });
+    _socket->Connect(host, port);
+    _pingPong.Start(milliseconds(0), milliseconds(PingPerTime));
+}
+
+void QMSocket::Disconnect() {
+    if (_socket) _socket->CloseImmediately();
+}
+
+bool QMSocket::SendCommand(const std::string& text) {
+    if (!_socket) return false;
+    if (!_socket->Send(text)) {
+        Log::Error("Socket refused a command that holds a line feed");
+        return false;
+    }
+    if (ShowPingPong || !(text.starts_with("_PONG") || text.starts_with("_ping"))) SocketDebugMessage("送出:" + text);
+    return true;
+}
+
+void QMSocket::Opened() {
+    OnConnect.Raise();
+    _announced = true;
+}
+
+void QMSocket::TextReceived(const std::string& line) {
+    const size_t blank = line.find(' ');
+    const bool hasValue = blank != 0 && blank != line.npos;
+    const std::string key = hasValue ? line.substr(0, blank) : line;
+    const std::string value = hasValue ? line.substr(blank + 1) : "";
+
+    if (ShowPingPong || key != "_pong") SocketDebugMessage("收到:" + line);
+    if (key == "_pong") {
+        const auto number = velvaro::ParseLong(value.substr(0, value.find(' ')));
+        if (!number) throw std::runtime_error("The server sent a _pong without a number");
+        _pingPong.Pong(*number);
+    }
+    OnReceived.Raise(key, value);
+}
+
+void QMSocket::Closed(const std::string& reason) {
+    OnClosed.Raise(reason);
+    _pingPong.Stop();
+}
+
+void QMSocket::SocketDebugMessage(const std::string& message) const {
+    Log::Info("Socket {}", Masked(message, _secrets));
+}
+
+void QMSocket::PingPong::Start(milliseconds dueTime, milliseconds period) {
+    if (_threadTimer.joinable()) return;
+    _threadTimer = std::jthread([this, dueTime, period, stop = _stop.get_token()] {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any sleep;
+        for (auto wait = dueTime; !stop.stop_requested(); wait = period) {
+            sleep.wait_for(lock, stop, wait, [] { return false; });
+            Ping();
+        }
+    });
+}
+
+void QMSocket::PingPong::Ping() {
+    if (!IsPingPonging()) return;
+    const int64_t now = Now();
+    // A clock that was set back does not silence the keep-alive.
+    if (const int64_t since = now - _lastPingTime; since >= 0 && since < PingPerTime) return;
+    // Noted first, because the answer may come before the send has returned.
+    _lastPingTime = now;
+    _owner.SendCommand("_ping");
+}
+
+void QMSocket::PingPong::Pong(int64_t /*number*/) {
+    if (!IsPingPonging()) return;
+    const int64_t roundTrip = Now() - _lastPingTime;
+    _pingpongMS = roundTrip;
+    if (_pingPongLagFlag == Notice::None && roundTrip > PingLag) {
+        _pingPongLagFlag = Notice::Lag;
+        Tools::EventManager::Dispatch("NotifySocketPingPongLag");
+    } else if (_pingPongLagFlag == Notice::Lag && roundTrip > PingTimeOut) {
+        _pingPongLagFlag = Notice::Timeout;
+        Tools::EventManager::Dispatch("NotifySocketPingPongTimeout");
+    }
+    _owner.SendCommand(fmt::format("_PONG {} 0", roundTrip));
+}
+
+}  // namespace Quillmar::Net

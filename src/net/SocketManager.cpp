@@ -1,0 +1,271 @@
+#include "net/SocketManager.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Run.h"
+#include "engine/scene/Stage.h"
+#include "net/Fingerprintjs.h"
+#include "net/JsonFields.h"
+#include "net/QMSocket.h"
+#include "net/SocketBridge.h"
+#include "platform/DeviceIdentity.h"
+#include "platform/StoredSettings.h"
+
+namespace velvaro {
+namespace {
+
+using namespace Quillmar::Net;
+using nlohmann::json;
+
+constexpr char kConnected[] = "CasualGame_connected";
+constexpr char kLogin[] = "velvaro_login";
+constexpr char kSave[] = "velvaro_save_progress";
+constexpr char kDelete[] = "velvaro_del_progress";
+
+constexpr char kWirelessInterface[] = "wlan0";
+// What a system answers that keeps the address to itself.
+constexpr char kWithheldAddress[] = "02:00:00:00:00:00";
+constexpr float kDeviceIdPollSeconds = .1f;
+
+struct Account {
+    int rid = -1;
+    std::string uuid;
+    std::string uuidType;
+};
+
+struct Login {
+    int rid;
+    std::optional<SocketManager::Progress> progress;
+};
+
+// A success whose record id or progress cannot be used is none: keeping the id would forfeit the restore for good.
+std::optional<Login> ReadLogin(json& reply) {
+    const int rid = IntField(reply, "rid").value_or(-1);
+    if (IntField(reply, "success") != 1 || rid < 0) return std::nullopt;
+
+    json progress = std::move(reply["progress"]);
+    if (progress == "") return Login{rid};
+    if (progress.is_string()) progress = ParseLeniently(progress.get<std::string>());
+    // Some encoders write an empty map as an empty list.
+    if (progress.is_null() || (progress.is_array() && progress.empty())) return Login{rid};
+    if (!progress.is_object()) return std::nullopt;
+
+    SocketManager::Progress entries;
+    for (const auto& entry : progress.items()) {
+        if (const auto text = TextOf(entry.value())) entries[entry.key()] = *text;
+    }
+    return Login{rid, std::move(entries)};
+}
+
+}  // namespace
+
+VELVARO_COMPONENT(SocketManager);
+
+int SocketManager::RID() {
+    int& rid = ForTheRun<Account>().rid;
+    if (rid == -1) rid = StoredSettings::GetInt(PREFS_KEY_RID, -1);
+    return rid;
+}
+
+void SocketManager::SetRID(int rid) {
+    ForTheRun<Account>().rid = rid;
+    StoredSettings::SetInt(PREFS_KEY_RID, rid);
+}
+
+const std::string& SocketManager::UUID() {
+    return ForTheRun<Account>().uuid;
+}
+
+const std::string& SocketManager::UUID_TYPE() {
+    return ForTheRun<Account>().uuidType;
+}
+
+Task<std::string> SocketManager::GetUUID() {
+    const auto derive = [](const char* type, const char* source, const std::string& name) {
+        ForTheRun<Account>().uuidType = type;
+        Log::Info("Get UUID from {}, value: ***", source);
+        Log::Info("UUID NameUUIDFromBytes: ***");
+        return NameUUIDFromBytes(name);
+    };
+
+    const auto address = DeviceIdentity::Current().HardwareAddress(kWirelessInterface);
+    if (address && address != kWithheldAddress) co_return derive("MAC", kWirelessInterface, *address);
+    while (!Fingerprintjs::DidReceiveDeviceId()) {
+        Log::Info("waiting for Fingerprintjs receive DeviceId...");
+        co_await Delay(kDeviceIdPollSeconds);
+    }
+    if (!Fingerprintjs::DeviceId().empty()) co_return derive("FINGERPRINT", "Fingerprintjs", Fingerprintjs::DeviceId());
+    co_return derive("RND", "Guid", NewGuid());
+}
+
+std::string SocketManager::NameUUIDFromBytes(std::string_view bytes) {
+    return NameBasedGuid(bytes);
+}
+
+void SocketManager::OnCreate() {
+    SetInstance(this);
+    Run(Initialize());
+}
+
+void SocketManager::OnStart() {
+    Fingerprintjs::AutoInitial();
+}
+
+Task<> SocketManager::Initialize() {
+    std::string& uuid = ForTheRun<Account>().uuid;
+    uuid = StoredSettings::GetString(PREFS_KEY_UUID);
+    if (uuid.empty()) {
+        uuid = co_await GetUUID();
+        StoredSettings::SetString(PREFS_KEY_UUID, uuid);
+    }
+    RegisterHandlers();
+    Stage::Current().KeepAcrossScenes(GetNode());
+    if (_connectWanted) StartConnect();
+}
+
+void SocketManager::RegisterHandlers() {
+    constexpr std::pair<const char*, Handler> kHandlers[] = {
+        {kConnected, &SocketManager::cmd_CasualGame_connected},
+        {kLogin, &SocketManager::cmd_Velvaro_login},
+        {kSave, &SocketManager::cmd_velvaro_save_progress},
+        {"velvaro_ad_watch_begin", &SocketManager::cmd_velvaro_ad_watch_begin},
+        {"velvaro_ad_watch_end", &SocketManager::cmd_velvaro_ad_watch_end},
+        {kDelete, &SocketManager::cmd_velvaro_del_progress},
+    };
+    SocketKeyMap::Handlers socketEventDict;
+    for (const auto& [key, handler] : kHandlers) {
+        socketEventDict[key] = std::bind_front(&SocketManager::QueueCommand, this, key, handler);
+        _registeredKeys.emplace_back(key);
+    }
+    SocketBridge::SetSocketDelegate(this);
+    SocketBridge::AddSocketKeyDispatch(this, std::move(socketEventDict));
+    SocketBridge::AddSecret(UUID());
+    SocketBridge::Instance().OnConnecting.Connect(this, &SocketManager::OnConnecting);
+    SocketBridge::Instance().OnSending.Connect(this, &SocketManager::OnSending);
+}
+
+void SocketManager::StartConnect() {
+    _connectWanted = true;
+    if (!_registeredKeys.empty()) SocketBridge::Instance().StartConnectAsync();
+}
+
+void SocketManager::OnPause(bool paused) {
+    SocketBridge::Instance().SetPause(paused);
+}
+
+void SocketManager::OnQuit() {
+    SocketBridge::Disconnect(false);
+}
+
+void SocketManager::OnDestroy() {
+    SocketBridge::Disconnect(false);
+    SocketBridge::RemoveSocketKeyDispatch(this, _registeredKeys);
+    SocketBridge::SetSocketDelegate(nullptr);
+}
+
+void SocketManager::GetProxyFailed() {
+    if (RID() != -1) return OnLoginWithRID.Raise();
+    Log::Error("GetProxyFailed 且本機沒有RID");
+    OnGetProxyFailed.Raise();
+}
+
+void SocketManager::SocketClosed() {
+    if (RID() != -1) return OnLoginWithRID.Raise();
+    Log::Error("OnSocketClosed 且本機沒有RID");
+    OnSocketClosed.Raise();
+}
+
+bool SocketManager::IsWaitingForAnswer() {
+    SocketManager* manager = Instance();
+    if (!manager) return false;
+    const SocketBridge& bridge = SocketBridge::Instance();
+    if (bridge.IsLookingUp()) return true;
+    const std::lock_guard lock(manager->_mutex);
+    return !manager->_expectedKeys.empty() && bridge.CanAnswer() && !bridge.Pause();
+}
+
+void SocketManager::OnConnecting() {
+    {
+        const std::lock_guard lock(_mutex);
+        _expectedKeys.clear();
+    }
+    Expect(kConnected);
+}
+
+void SocketManager::OnSending(const std::string& line) {
+    const std::string key = line.substr(0, line.find(' '));
+    if (key == kLogin || key == kSave || key == kDelete) Expect(key);
+    if (key == kDelete) _deleteRequested = true;
+}
+
+void SocketManager::Expect(const std::string& key) {
+    const std::lock_guard lock(_mutex);
+    _expectedKeys.insert(key);
+    _lastRequestFrame = Clock::Frame();
+}
+
+void SocketManager::QueueCommand(const std::string& key, Handler handler, const std::string& value) {
+    QueueOnMainThread([this, handler, value] { (this->*handler)(value); });
+    const std::lock_guard lock(_mutex);
+    _expectedKeys.extract(key);
+}
+
+// An answer never runs in the frame of its request, so the server's speed does not decide which frame sees it.
+void SocketManager::QueueOnMainThread(std::function<void()> action) {
+    const std::lock_guard lock(_mutex);
+    _mainThreadActions.push_back({_lastRequestFrame + 1, std::move(action)});
+}
+
+std::function<void()> SocketManager::TakeAction() {
+    const std::lock_guard lock(_mutex);
+    if (_mainThreadActions.empty() || _mainThreadActions.front().firstFrame > Clock::Frame()) return {};
+    auto action = std::move(_mainThreadActions.front().run);
+    _mainThreadActions.pop_front();
+    return action;
+}
+
+void SocketManager::OnFrame() {
+    while (const auto action = TakeAction()) action();
+}
+
+void SocketManager::cmd_CasualGame_connected(const std::string&) {
+    json request = json::object();
+    if (!UUID().empty()) {
+        request["machineid"] = UUID();
+        if (RID() != -1) request["rid"] = RID();
+    }
+    OnLoadingProgress.Raise(LoadingProgress::CasualGame_connected);
+    SocketBridge::Instance().SendCommand(
+        fmt::format("{} {}", kLogin, request.dump(-1, ' ', false, json::error_handler_t::replace)));
+}
+
+void SocketManager::cmd_Velvaro_login(const std::string& value) {
+    json reply = ParseLeniently(value);
+    const auto login = ReadLogin(reply);
+    if (!login) {
+        Log::Error("登入失敗:{}", Masked(TextField(reply, "message").value_or(""), {UUID()}));
+        return OnLoginSuccess.Raise(false, -1, std::nullopt);
+    }
+    OnLoadingProgress.Raise(LoadingProgress::Velvaro_login);
+    SetRID(login->rid);
+    OnLoginSuccess.Raise(true, login->rid, login->progress);
+    OnLoggedIn.Raise();
+}
+
+void SocketManager::cmd_velvaro_save_progress(const std::string& value) {
+    const json reply = ParseLeniently(value);
+    const auto success = TextField(reply, "success"), serial = TextField(reply, "serial");
+    if (success && serial) OnSaveProgress.Raise(success == "1", *serial);
+}
+
+void SocketManager::cmd_velvaro_del_progress(const std::string& value) {
+    if (!_deleteRequested || IntField(ParseLeniently(value), "success") != 1) return;
+    StoredSettings::DeleteAll();
+    StoredSettings::Save();
+    StoredSettings::Seal();
+    // Nor may a last upload give the server its record back.
+    SocketBridge::Disconnect(false);
+    Engine::Instance()->RequestQuit();
+}
+
+}  // namespace velvaro
