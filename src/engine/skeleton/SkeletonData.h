@@ -1,0 +1,50 @@
+// A skeleton as it is authored (see docs/assets.md). It is read once and holds for the run.
+#pragma once
+
+#include "engine/render/Painter.h"
+#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/Skin.h"
+
+namespace velvaro {
+
+struct SkeletonData {
+    static constexpr int kNoParent = -1;
+
+    struct Bone {
+        std::string name;
+        int parent;
+    };
+    struct Slot {
+        std::string name;
+        int bone;
+        Blend blend;
+    };
+
+    // Throws ContentError when the skeleton is missing or malformed.
+    static const SkeletonData& Load(std::string_view path);
+
+    // Null when there is none.
+    const Animation* FindAnimation(std::string_view name) const;
+    // The template of whatever is remapped into the slot. Throws ContentError when there is no such slot.
+    const Attachment& SetupAttachment(const std::string& slot) const;
+
+    std::string path;
+    float pixelsPerUnit = 100;
+    // Parents first.
+    std::vector<Bone> bones;
+    // From the back to the front.
+    std::vector<Slot> slots;
+    Pose setup;
+    // The default skin, and where each of its attachments is.
+    std::vector<Attachment> attachments;
+    std::map<Skin::Key, int> attachmentIndex;
+    std::map<std::string, Skin, std::less<>> skins;
+    std::vector<Animation> animations;
+};
+
+template <>
+struct Codec<const SkeletonData*> {
+    static void Read(const Yaml& from, const SkeletonData*& value, Node* scope);
+};
+
+}  // namespace velvaro
