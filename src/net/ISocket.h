@@ -12,7 +12,7 @@ enum class ConnectionState { Connecting, Connected, Closing, Closed, Reconnectin
 
 class ISocket {
 public:
-    using Bytes = std::span<const char>;
+    using Bytes = std::span<const std::byte>;
 
     virtual ~ISocket() = default;
 

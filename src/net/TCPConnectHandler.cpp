@@ -155,7 +155,7 @@ bool TCPConnectHandler::Send(const std::string& text) {
 void TCPConnectHandler::Send(Bytes bytes) {
     {
         const std::lock_guard lock(_sendMutex);
-        _commandQueue.append(bytes.data(), bytes.size());
+        _commandQueue.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     StartWriter();
 }

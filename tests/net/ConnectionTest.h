@@ -1,0 +1,58 @@
+// A run with a connection manager, whose events are noted as texts.
+#pragma once
+
+#include "engine/core/Run.h"
+#include "net/Peer.h"
+#include "net/SocketBridge.h"
+#include "net/SocketManager.h"
+#include "platform/Deployment.h"
+#include "platform/DeviceIdentity.h"
+#include "support/platform/StorageTest.h"
+
+namespace velvaro {
+
+class ConnectionTest : public StorageTest {
+protected:
+    using Events = std::vector<std::string>;
+
+    ~ConnectionTest() override { log.Has("沒有人偵聽 NotifyLoginStatus"); }
+
+    void StartManager() {
+        MakeForTheRun<DeviceIdentity>(device.Path());
+        manager = &Scene().AddChild("SocketManager").Add<SocketManager>();
+        manager->OnGetProxyFailed.Connect(manager, [this] { events.push_back("no proxy"); });
+        manager->OnSocketClosed.Connect(manager, [this] { events.push_back("closed"); });
+        manager->OnLoginWithRID.Connect(manager, [this] { events.push_back("offline"); });
+        manager->OnLoadingProgress.Connect(manager, [this](auto stage) { stages.push_back(static_cast<int>(stage)); });
+        manager->OnLoginSuccess.Connect(manager, [this](bool success, int rid, const auto& progress) {
+            std::string event = fmt::format("login {} {}", success, rid);
+            for (const auto& [key, value] : progress.value_or(SocketManager::Progress{}))
+                event += fmt::format(" {}={}", key, value);
+            events.push_back(event);
+        });
+        manager->OnSaveProgress.Connect(manager, [this](bool success, const std::string& serial) {
+            events.push_back(fmt::format("saved {} {}", success, serial));
+        });
+    }
+
+    bool FramesUntil(const std::function<bool()>& condition) {
+        return Eventually([&] {
+            Frames();
+            return condition();
+        });
+    }
+    // What has happened since the last call, once it is that much.
+    Events Await(size_t count = 1) {
+        FramesUntil([&] { return events.size() >= count; });
+        return std::exchange(events, {});
+    }
+    static void Send(const std::string& line) { SocketBridge::Instance().SendCommand(line); }
+
+    // Stands for the root of the file system.
+    TempFolder device;
+    Ref<SocketManager> manager;
+    Events events;
+    std::vector<int> stages;
+};
+
+}  // namespace velvaro

@@ -1,0 +1,134 @@
+// The game against the local server, and that server against a client that does not behave.
+#include "app/LocalServer.h"
+
+#include "engine/core/Strings.h"
+#include "net/ConnectionTest.h"
+#include "net/DebugCode.h"
+#include "platform/HttpRequest.h"
+
+namespace velvaro {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+class LocalPlay : public ConnectionTest {
+protected:
+    void Launch() {
+        Relaunch();
+        Deployment::Current().LookupUrl = Deployment::Current().SurveyUrl = "";
+        MakeForTheRun<LocalServer>();
+        StartManager();
+        manager->StartConnect();
+    }
+    // Takes no frame while an answer is under way, and counts the frames up to the next event.
+    int HeldFramesToEvent() {
+        int frames = 0;
+        for (events.clear(); events.empty() && frames < 100; ++frames) {
+            EXPECT_TRUE(Eventually([] { return !SocketManager::IsWaitingForAnswer(); }));
+            Frames();
+        }
+        return frames;
+    }
+};
+
+TEST_F(LocalPlay, AcknowledgedUploadsAreRestoredIntoAnEmptyStore) {
+    Launch();
+    EXPECT_EQ(Await(), Events{"login true 1"});
+    EXPECT_THAT(stages, ElementsAre(2, 3));
+    Send(R"(velvaro_save_progress {"1Money":"10","2Name":"貓\n屋","serial":"1"})");
+    Send(R"(velvaro_save_progress {"1Money":"25","serial":"2"})");
+    EXPECT_EQ(Await(2), (Events{"saved true 1", "saved true 2"}));
+
+    StoredSettings::DeleteAll();
+    Launch();
+    EXPECT_EQ(SocketManager::RID(), -1);
+    EXPECT_EQ(Await(), Events{"login true 1 1Money=25 2Name=貓\n屋"});
+    for (const auto& file : fs::directory_iterator(folder.Path() / "server"))
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+}
+
+TEST_F(LocalPlay, DeletingLeavesNothingOnEitherSide) {
+    Launch();
+    Await();
+    Send(R"(velvaro_save_progress {"1Money":"10","serial":"1"})");
+    Await();
+    Scene().AddChild("Delete").Add<DebugCode>().OnDeleteAccountClicked();
+    ASSERT_TRUE(FramesUntil([&] { return engine->IsQuitRequested(); }));
+    StoredSettings::SetInt("WrittenWhileQuitting", 1);
+    engine->Quit();
+
+    Relaunch();
+    EXPECT_THAT(StoredSettings::Keys(), IsEmpty());
+    Launch();
+    EXPECT_EQ(Await(), Events{"login true 2"});
+}
+
+TEST_F(LocalPlay, ARunThatWaitsForAnswersRepeatsToTheFrame) {
+    Launch();
+    Await();
+    for (int run = 0; run < 10; ++run) {
+        Launch();
+        EXPECT_EQ(HeldFramesToEvent(), 3) << "one each for the lookup, the connect and the login";
+        // Sent before the manager's step of the same frame, and answered before it too.
+        Connection sender = engine->On(Phase::Input).Connect(manager, [&] {
+            Send(R"(velvaro_save_progress {"serial":"1"})");
+            Eventually([] { return !SocketManager::IsWaitingForAnswer(); });
+            sender.disconnect();
+        });
+        EXPECT_EQ(HeldFramesToEvent(), 2);
+    }
+}
+
+TEST_F(LocalPlay, ServesTheSurveyAndStopsDespiteASilentVisitor) {
+    Launch();
+    Deployment::Current().SurveyToken = "a&b c";
+    const std::string url = Deployment::Current().SurveyUrlWithToken();
+    EXPECT_THAT(url, EndsWith("/survay/?s=a%26b%20c"));
+    Peer silent;
+    silent.Dial(std::stoi(Split(url, ':').back()));
+    {
+        HttpRequest request(url + "&rid=1&uuid=u", 5s, HttpRequest::Schemes::HttpOrHttps);
+        Task<HttpResponse> response = request.Response();
+        ASSERT_TRUE(FramesUntil([&] { return response.IsDone(); }));
+        EXPECT_THAT(response.Result().body, HasSubstr("quillmar://finished"));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Relaunch();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST(LocalProxy, GivesARecordToItsOwnerAlone) {
+    const TempFolder folder;
+    const server::Proxy proxy(folder.Path() / "records.db", "key", 0);
+    Peer client;
+    for (const char* rude : {"0!proxy wrong HELO\n", "0velvaro_login {\"machineid\":\"a\"}\n", "1!proxy key HELO\n"}) {
+        client.Dial(proxy.Port());
+        client.Write(rude);
+        EXPECT_EQ(client.ReadFrame(), std::nullopt) << rude;
+    }
+
+    const std::pair<const char*, const char*> talk[] = {
+        {"!proxy key HELO", "CasualGame_connected"},
+        {"_ping", "_pong "},
+        {R"(velvaro_save_progress {"1k":"0","serial":"1"})", R"({"serial":"1","success":"0"})"},
+        {"velvaro_login {}", R"("success":0)"},
+        {"velvaro_login [", R"("success":0)"},
+        {R"(velvaro_login {"machineid":"owner"})", R"({"rid":1,"success":1})"},
+        {R"(velvaro_save_progress {"1k":"5","serial":"2"})", R"({"serial":"2","success":"1"})"},
+        {R"(velvaro_save_progress {"1k":[],"serial":"3"})", R"({"serial":"3","success":"0"})"},
+        {R"(velvaro_login {"machineid":"thief","rid":1})", R"("success":0)"},
+        {"velvaro_del_progress", R"("success":0)"},
+        {R"(velvaro_login {"machineid":"stranger","rid":900})", R"({"rid":2,"success":1})"},
+        {R"(velvaro_login {"machineid":"owner","rid":1})", R"({"progress":{"1k":"5"},"rid":1,"success":1})"},
+    };
+    client.Dial(proxy.Port());
+    for (int sequence = 0; const auto& [request, reply] : talk) {
+        client.Write(fmt::format("{}{}\n", sequence++ % 10, request));
+        EXPECT_THAT(client.ReadFrame(), Optional(HasSubstr(reply))) << request;
+    }
+}
+
+}  // namespace
+}  // namespace velvaro

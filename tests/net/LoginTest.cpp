@@ -1,0 +1,284 @@
+// The game against a server that the test plays, line by line.
+#include <fstream>
+
+#include "engine/core/Strings.h"
+#include "net/ConnectionTest.h"
+#include "net/Fingerprintjs.h"
+#include "server/WebPage.h"
+
+namespace velvaro {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+class Login : public ConnectionTest {
+protected:
+    void ServeLookup(std::string body) {
+        lookup.emplace(server::WebPage::Lookup(std::move(body)), &credentials);
+        Deployment::Current().LookupUrl = lookup->Origin();
+        Deployment::Current().CaFile = credentials.certificateFile;
+    }
+    void ServeProxies(std::string_view hosts, int port, int port2, std::string_view rest = R"("PKey":"sesame")") {
+        ServeLookup(fmt::format(R"({{"PHostX":"{}","PPort":{},"PPort2":{},{}}})", hosts, port, port2, rest));
+    }
+    void AcceptGame() {
+        ASSERT_TRUE(FramesUntil([&] { return peer.HasCaller(); }));
+        peer.Accept();
+    }
+    void Connect() {
+        ServeProxies("127.0.0.1", peer.Port(), peer.Port());
+        StartManager();
+        manager->StartConnect();
+        AcceptGame();
+        peer.ReadCommand();
+        ASSERT_EQ(peer.ReadCommand(), "!proxy sesame HELO");
+    }
+    // Returns once the receive thread has passed the lines on.
+    void Deliver(const std::string& lines) {
+        const std::string mark = fmt::format("mark-{}.", ++_marks);
+        peer.Write(lines + "\n" + mark + "\n");
+        ASSERT_TRUE(Eventually([&] { return log.Has(mark); }));
+    }
+    void PutOnDevice(const std::string& file, const std::string& text) {
+        std::filesystem::create_directories((device.Path() / file).parent_path());
+        std::ofstream(device.Path() / file) << text << '\n';
+    }
+    std::string WholeLog() const {
+        using enum Log::Level;
+        return Join(log.Lines(Info), "\n") + Join(log.Lines(Warning), "\n") + Join(log.Lines(Error), "\n");
+    }
+
+    const server::Credentials credentials = server::Credentials::LoadOrMake(folder.Path() / "server");
+    std::optional<server::WebPage> lookup;
+    Peer peer;
+
+private:
+    int _marks = 0;
+};
+
+TEST_F(Login, SpeaksTheHandshakeAndTheLoginToTheByteAndLogsNoSecret) {
+    StoredSettings::SetInt("SocketData_RID", 77);
+    ServeProxies("127.0.0.1", peer.Port(), 0, R"("PKey":"sesame","enable_proxy_reconnect":1)");
+    StartManager();
+    manager->StartConnect();
+    EXPECT_FALSE(SocketManager::IsWaitingForAnswer()) << "the lookup waits for the machine id";
+    AcceptGame();
+    EXPECT_THAT(peer.ReadFrame().value(), MatchesRegex("0!i-delimiter [1-9][0-9]{0,8}"));
+    EXPECT_EQ(peer.ReadFrame(), "1!proxy sesame HELO");
+    EXPECT_EQ(peer.ReadFrame(), "2!enableRC");
+
+    Deliver("CasualGame_connected");
+    Frames();
+    const std::string uuid = SocketManager::UUID();
+    EXPECT_EQ(peer.ReadCommand(), R"(velvaro_login {"machineid":")" + uuid + R"(","rid":77})");
+    Deliver(R"(velvaro_login {"success":0,"message":"who is )" + uuid + "\"}");
+    EXPECT_EQ(Await(), Events{"login false -1"});
+    EXPECT_TRUE(log.Has("登入失敗:who is ***"));
+    EXPECT_TRUE(log.Has("Socket 送出:!proxy *** HELO"));
+    for (const std::string& secret : {uuid, Fingerprintjs::DeviceId(), std::string("sesame")})
+        EXPECT_THAT(WholeLog(), Not(HasSubstr(secret)));
+}
+
+TEST_F(Login, ReadsRepliesLenientlyButTakesNoSuccessItCannotUse) {
+    Connect();
+    const std::pair<const char*, const char*> cases[] = {
+        {"not json", "login false -1"},
+        {R"({"rid":5})", "login false -1"},
+        {R"({"success":1})", "login false -1"},
+        {R"({"success":1,"rid":"soon"})", "login false -1"},
+        {R"({"success":1,"rid":4294967297})", "login false -1"},
+        {R"({"success":1,"rid":5,"progress":7})", "login false -1"},
+        {R"({"success":"1","rid":"6","progress":null})", "login true 6"},
+        {R"({"success":1,"rid":7,"progress":[]})", "login true 7"},
+        {R"({"success":1,"rid":8,"progress":{"1a":3,"2b":"喵 x"}})", "login true 8 1a=3 2b=喵 x"},
+    };
+    for (const auto& [reply, expected] : cases) {
+        Deliver(std::string("velvaro_login ") + reply);
+        EXPECT_EQ(Await(), Events{expected}) << reply;
+        EXPECT_THAT(expected, HasSubstr(fmt::format(" {}", StoredSettings::GetInt("SocketData_RID", -1))));
+    }
+    EXPECT_TRUE(log.Has("登入失敗:"));
+
+    Deliver(R"(velvaro_save_progress {"success":"1"}
+velvaro_ad_watch_end ?
+velvaro_save_progress {"success":"0","serial":"1"}
+velvaro_save_progress {"success":1,"serial":2})");
+    Frames();
+    EXPECT_THAT(events, ElementsAre("saved false 1", "saved true 2"));
+}
+
+TEST_F(Login, FallsOverToTheNextCandidateUntilTheServerHasSpoken) {
+    ServeProxies(",127.0.0.1,127.0.0.1", 0, peer.Port());
+    StartManager();
+    manager->StartConnect();
+    AcceptGame();
+    EXPECT_TRUE(log.Has("ipAddressTask IsFaulted"));
+    EXPECT_TRUE(log.Has("TcpClient connect exception"));
+    peer.HangUp();
+    AcceptGame();
+    EXPECT_THAT(events, IsEmpty());
+    peer.HangUp();
+    EXPECT_EQ(Await(), Events{"closed"});
+    EXPECT_TRUE(log.Has("OnSocketClosed 且本機沒有RID"));
+
+    manager->StartConnect();
+    AcceptGame();
+    Deliver("welcome");
+    peer.HangUp();
+    EXPECT_EQ(Await(), Events{"closed"});
+    EXPECT_FALSE(peer.HasCaller());
+}
+
+TEST_F(Login, TwoErrorsOfOneConnectionCountOnce) {
+    Connect();
+    Deliver("welcome\n_pong x\n_pong y");
+    Frames(3);
+    EXPECT_EQ(events, Events{"closed"});
+    EXPECT_TRUE(log.Has("OnSocketClosed"));
+}
+
+TEST_F(Login, ALookupThatCannotBeUsedLeadsToTheRetryOrToLocalPlay) {
+    StartManager();
+    const auto expectFailure = [&](const char* line) {
+        manager->StartConnect();
+        EXPECT_EQ(Await(), Events{"no proxy"}) << line;
+        EXPECT_TRUE(log.Has(line)) << WholeLog();
+        EXPECT_FALSE(peer.HasCaller());
+    };
+    const auto serveAt = [&](const char* from, const char* to) {
+        ServeProxies("127.0.0.1", peer.Port(), 0);
+        Deployment::Current().LookupUrl = Replace(lookup->Origin() + "/", from, to);
+    };
+
+    ServeLookup(R"({"PKey":"sesame",)");
+    expectFailure("Proxy 解JSON 錯誤");
+    EXPECT_THAT(WholeLog(), Not(HasSubstr("sesame")));
+    ServeLookup("{}");
+    expectFailure("no PHostX");
+    Deployment::Current().LookupUrl += "/elsewhere";
+    expectFailure("404");
+    serveAt("https", "http");
+    expectFailure("not supported");
+    serveAt("127.0.0.1", "localhost");
+    expectFailure("target host name");
+    ServeProxies("127.0.0.1", peer.Port(), 0);
+    Deployment::Current().CaFile.clear();
+    expectFailure("self-signed certificate");
+    lookup.reset();
+    expectFailure("Failed to connect");
+    EXPECT_TRUE(log.Has("GetProxyFailed 且本機沒有RID"));
+
+    SocketManager::SetRID(3);
+    manager->StartConnect();
+    EXPECT_EQ(Await(), Events{"offline"});
+
+    ServeProxies("127.0.0.1", peer.Port(), 0);
+    manager->StartConnect();
+    AcceptGame();
+    peer.HangUp();
+    EXPECT_EQ(Await(), Events{"offline"});
+}
+
+TEST_F(Login, AKeyWithALineFeedInjectsNoCommand) {
+    ServeProxies("127.0.0.1", peer.Port(), 0, R"("PKey":"x HELO\n2velvaro_del_progress")");
+    StartManager();
+    manager->StartConnect();
+    AcceptGame();
+    while (const auto frame = peer.ReadFrame()) EXPECT_THAT(*frame, StartsWith("0!i-delimiter"));
+    EXPECT_EQ(Await(), Events{"closed"});
+    EXPECT_TRUE(log.Has("line feed") && log.Has("OnSocketClosed"));
+}
+
+TEST_F(Login, APauseHoldsBothDirectionsAndReplaysEachCommandOnce) {
+    Connect();
+    const auto reply = [](int serial) {
+        return fmt::format(R"(velvaro_save_progress {{"success":"1","serial":"{}"}})", serial);
+    };
+    for (const int first : {1, 3}) {
+        engine->SetPaused(true);
+        Send("held 1");
+        Send("held 2");
+        Deliver(reply(first) + "\n" + reply(first + 1));
+        Frames();
+        EXPECT_THAT(events, IsEmpty());
+        EXPECT_EQ(std::ranges::count(log.Lines(Log::Level::Info), "Socket 送出:held 1"), first / 2);
+
+        engine->SetPaused(false);
+        Send("fresh");
+        EXPECT_EQ(Await(2), (Events{fmt::format("saved true {}", first), fmt::format("saved true {}", first + 1)}));
+        for (const char* sent : {"held 1", "held 2", "fresh"}) EXPECT_EQ(peer.ReadCommand(), sent);
+    }
+}
+
+TEST_F(Login, ADeleteThatWasNotAskedForDeletesNothing) {
+    Connect();
+    StoredSettings::SetInt("Velvaro_Money", 5);
+    Deliver(R"(velvaro_del_progress {"success":1})");
+    Frames();
+    EXPECT_EQ(StoredSettings::GetInt("Velvaro_Money"), 5);
+    EXPECT_FALSE(engine->IsQuitRequested());
+}
+
+TEST_F(Login, QuittingWaitsNeitherForALookupNorForASilentPeer) {
+    const auto expectQuickQuit = [&] {
+        EXPECT_TRUE(SocketManager::IsWaitingForAnswer());
+        const auto start = std::chrono::steady_clock::now();
+        engine->Quit();
+        EXPECT_FALSE(SocketManager::IsWaitingForAnswer());
+        Relaunch();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    };
+    Connect();
+    Send(std::string(8 << 20, 'x'));
+    expectQuickQuit();
+
+    Deployment::Current().LookupUrl = fmt::format("https://127.0.0.1:{}", peer.Port());
+    StartManager();
+    manager->StartConnect();
+    AcceptGame();
+    expectQuickQuit();
+}
+
+TEST_F(Login, AnActionMayQueueAnotherAndAFailingOneEndsOnlyThatFrame) {
+    StartManager();
+    manager->QueueOnMainThread([&] { manager->QueueOnMainThread([&] { events.push_back("inner"); }); });
+    manager->QueueOnMainThread([] { throw std::runtime_error("broken handler"); });
+    Frames();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_TRUE(log.Has("broken handler"));
+    Frames();
+    EXPECT_EQ(events, Events{"inner"});
+}
+
+TEST_F(Login, TheMachineIdComesFromTheBestSourceAndOutlastsAWipe) {
+    EXPECT_EQ(SocketManager::NameUUIDFromBytes("abc"), "90015098-3cd2-3fb0-9696-3f7d28e17f72");
+    const auto derive = [&] {
+        StoredSettings::DeleteAll();
+        Relaunch();
+        StartManager();
+        Seconds(.2);
+        EXPECT_EQ(StoredSettings::GetString("SocketData_UUID"), SocketManager::UUID());
+        return SocketManager::UUID();
+    };
+
+    const std::string fromRandomId = derive();
+    EXPECT_EQ(derive(), fromRandomId);
+
+    const std::string systemId(32, 'e');
+    PutOnDevice("etc/machine-id", systemId);
+    PutOnDevice("sys/class/net/wlan0/address", "02:00:00:00:00:00");
+    const std::string fromSystemId = derive();
+    EXPECT_NE(fromSystemId, fromRandomId);
+    EXPECT_EQ(derive(), fromSystemId);
+    EXPECT_EQ(SocketManager::UUID_TYPE(), "FINGERPRINT");
+    EXPECT_THAT(StoredSettings::GetString("Fingerprintjs_DeviceId"), AllOf(SizeIs(64), Not(HasSubstr(systemId))));
+
+    PutOnDevice("sys/class/net/wlan0/address", "a4:5e:60:0b:cd:ef");
+    EXPECT_EQ(derive(), SocketManager::NameUUIDFromBytes("A4:5E:60:0B:CD:EF"));
+    EXPECT_EQ(SocketManager::UUID_TYPE(), "MAC");
+    EXPECT_THAT(WholeLog(), Not(HasSubstr("A4:5E")));
+}
+
+}  // namespace
+}  // namespace velvaro
