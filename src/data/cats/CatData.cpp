@@ -1,0 +1,122 @@
+#include "data/cats/CatData.h"
+
+#include "data/DataModal.h"
+#include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "platform/StoredSettings.h"
+
+namespace velvaro {
+namespace {
+
+void StoreList(std::string_view key, const std::vector<std::string>& pieces) {
+    SavedPrefsEx::SetString(key, Join(pieces, {&CatData::SEPARATOR, 1}));
+    StoredSettings::Save();
+}
+
+std::vector<Skill> DrawSkills(const CatSOData& breed) {
+    std::vector<const Skill*> pools;
+    for (const Skill& chance : breed.AffixWeights) {
+        if (Random::Range(0.f, 1.f) < chance.Value) pools.push_back(&chance);
+    }
+    std::vector<Skill> skills;
+    for (const Skill* pool : pools) {
+        if (const Skill* skill = DataModal::Instance().AffixData().Roulette(pool->Id)) skills.push_back(*skill);
+    }
+    return skills;
+}
+
+}  // namespace
+
+MetIds::MetIds(std::string_view key) : _key(key) {
+    for (const std::string& id : Stored::ReadList(key, CatData::SEPARATOR)) {
+        if (!Contains(id)) _ids.push_back(id);
+    }
+}
+
+void MetIds::Add(std::string_view id) {
+    if (Contains(id)) return;
+    _ids.emplace_back(id);
+    StoreList(_key, _ids);
+}
+
+CatData::CatData(const ClothesData& clothesData) {
+    for (const std::string& piece : Stored::ReadList(KEY, SEPARATOR)) {
+        auto [cat, intact] = Cat::LoadFromString(piece, _catSO, clothesData);
+        const bool usable = cat && !GetCat(cat->Serial());
+        if (usable) _cats.push_back(&Keep(std::move(cat)));
+        if (!usable || !intact) Stored::KeepDamaged(KEY);
+    }
+}
+
+Cat* CatData::GetCat(int serial) const {
+    const auto* found = FindRow(_cats, &Cat::Serial, serial);
+    return found ? *found : nullptr;
+}
+
+const AccessoryBreed* CatData::GetCatBody(std::string_view color) const {
+    return FindRow(_colorSO.CatBreed, &AccessoryBreed::Id, color);
+}
+
+const CatSOData* CatData::GetCatSOData(std::string_view gachaCat) const {
+    return FindRow(_catSO.Cats, &CatSOData::Id, DataModal::Instance().GachaData().GetReward(gachaCat));
+}
+
+Cat& CatData::RouletteCat(std::string_view gachaCat, Cat* cat) {
+    const CatSOData* breed = GetCatSOData(gachaCat);
+    if (!breed) throw ContentError(fmt::format("The draw \"{}\" gave a breed that CatSO lacks", gachaCat));
+    return RouletteCat(*breed, cat);
+}
+
+Cat& CatData::RouletteCat(const CatSOData& breed, Cat* cat) {
+    if (cat) {
+        cat->Gacha(breed, DrawSkills(breed));
+        std::erase(_cats, cat);
+    } else {
+        cat = &Keep(std::make_unique<Cat>(_lastSerial + 1, &breed, DrawSkills(breed)));
+    }
+    _cats.push_back(cat);
+    cat->SetName(Random::Pick(_catNames));
+    SaveCats();
+    _uniqueCatsBody.Add(breed.BodyType);
+    return *cat;
+}
+
+Cat& CatData::GetGachaTutorialCat() {
+    const CatSOData* breed = FindRow(_catSO.Cats, &CatSOData::Id, "Cat_0001");
+    if (!breed) throw ContentError("CatSO has no row \"Cat_0001\"");
+    Cat& cat = Keep(std::make_unique<Cat>(_lastSerial + 1, breed, std::vector<Skill>{}));
+    cat.SetName("占卜教學使用");
+    return cat;
+}
+
+void CatData::ReplaceLostCat(int serial) {
+    Log::Error("The stored cats lack the employed cat {}; a plain one takes its place", serial);
+    _cats.push_back(&Keep(std::make_unique<Cat>(serial, &_catSO.Cats.at(0), std::vector<Skill>{})));
+    _cats.back()->SetName(_catNames.at(serial % _catNames.size()));
+}
+
+Cat& CatData::Keep(std::unique_ptr<Cat> cat) {
+    _lastSerial = std::max(_lastSerial, cat->Serial());
+    cat->OnCatGacha.Connect(this, [this](Cat& rerolled) { OnCatGacha.Raise(rerolled); });
+    cat->OnClothesOn.Connect(this, [this](auto&&... change) { OnCatClothesOn.Raise(change...); });
+    cat->OnClothesOff.Connect(this, [this](auto&&... change) { OnCatClothesOff.Raise(change...); });
+    return *_everyCat.emplace_back(std::move(cat));
+}
+
+void CatData::SaveCats() {
+    std::vector<std::string> pieces;
+    for (const Cat* cat : _cats) pieces.push_back(cat->GetSaveString());
+    StoreList(KEY, pieces);
+    DataModal::Instance().BuffManager().RefreshBuff(this);
+}
+
+void CatData::RefreshSkillBuff() {
+    std::vector<ISkills> skills;
+    for (const Cat* cat : _cats) skills.emplace_back(cat->Skills());
+    SummarizeSkillBuff(skills);
+}
+
+}  // namespace velvaro

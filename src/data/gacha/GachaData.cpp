@@ -1,0 +1,141 @@
+#include "data/gacha/GachaData.h"
+
+#include <charconv>
+
+#include "data/DataModal.h"
+#include "data/common/RedDotEventSender.h"
+#include "data/common/RouletteUtil.h"
+#include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "platform/StoredSettings.h"
+
+namespace velvaro {
+namespace {
+
+constexpr int64_t kDaySeconds = 24 * 3600;
+constexpr int64_t kZoneSeconds = 8 * 3600;
+// The end of the year 9999.
+constexpr double kLatestStamp = 253'402'300'800;
+
+int64_t DayOf(int64_t unixSeconds) {
+    return (unixSeconds + kZoneSeconds) / kDaySeconds;
+}
+
+std::string StampKey() {
+    return GachaData::GetStoragePath(GachaData::GACHA_DAILY_TS);
+}
+
+std::optional<int64_t> ReadDailyTimestamp() {
+    const std::string text = StoredSettings::GetString(StampKey());
+    if (text.empty()) return std::nullopt;
+    double stamp = -1;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, stamp).ptr == end && stamp >= 0 && stamp < kLatestStamp)
+        return static_cast<int64_t>(stamp);
+    Stored::KeepDamaged(StampKey());
+    return std::nullopt;
+}
+
+void RefreshDailyTimestamp() {
+    SavedPrefsEx::SetString(StampKey(), std::to_string(Clock::UnixSeconds()));
+}
+
+}  // namespace
+
+GachaData::GachaData() : _gachaTimes(Stored::ReadCounts(GetStoragePath(GACHA_TIMES))) {
+    if (_gachaTimes.empty()) ZeroTimes();
+    const auto stored = Stored::ReadNumbers(GetStoragePath(GACHA_DATA), ',', 2);
+    _tickets = stored[0];
+    _watchedADTimes = stored[1];
+    CheckNewDay();
+}
+
+void GachaData::AddGachaTickets(int num) {
+    _tickets = SaturatingAdd(_tickets, num);
+    SaveTickets();
+    OnGachaTicketChange.Raise();
+}
+
+void GachaData::AddWathcADTimes() {
+    _watchedADTimes = SaturatingAdd(_watchedADTimes, 1);
+    SaveTickets();
+}
+
+bool GachaData::CheckNewDay() {
+    const auto stamp = ReadDailyTimestamp();
+    if (stamp && DayOf(Clock::UnixSeconds()) <= DayOf(*stamp)) return false;
+    RefreshDailyTimestamp();
+    if (stamp) ResetAllGachTimes();
+    return stamp.has_value();
+}
+
+std::chrono::seconds GachaData::ChangeDayCountdownTS() const {
+    if (!ReadDailyTimestamp()) return {};
+    return std::chrono::seconds(kDaySeconds - (Clock::UnixSeconds() + kZoneSeconds) % kDaySeconds);
+}
+
+bool GachaData::TryGetGachaCost(const std::string& type, int& cost) const {
+    const auto* frequency = FindRow(_gachaFrequencySO.Frequences, &GachaFrequency::GachaType, type);
+    if (!frequency) throw ContentError(fmt::format("GachaFrequencySO has no row \"{}\"", type));
+    const bool available = TimesToday(type) < Count(frequency->Details);
+    cost = available ? frequency->Details[TimesToday(type)].Cost : std::numeric_limits<int>::max();
+    return available;
+}
+
+void GachaData::GachaCost(const std::string& type, int cost) {
+    if (!FindRow(_gachaFrequencySO.Frequences, &GachaFrequency::GachaType, type)) return;
+    if (IsTickFirst(type)) CheckNewDay();
+    _gachaTimes[type] = SaturatingAdd(TimesToday(type), 1);
+    SaveTimes();
+    _tickets = SaturatingAdd(_tickets, -cost);
+    SaveTickets();
+}
+
+bool GachaData::IsFreeGacha() const {
+    return std::ranges::any_of(_gachaFrequencySO.Frequences, [this](const GachaFrequency& frequency) {
+        int cost = 0;
+        return TryGetGachaCost(frequency.GachaType, cost) && cost == 0;
+    });
+}
+
+const std::string& GachaData::GetReward(std::string_view type) const {
+    const GachaList* list = FindRow(_gachaSO.Gachas, &GachaList::Type, type);
+    const Gacha* drawn = list ? RouletteUtil::Roulette(list->Gachas) : nullptr;
+    if (!drawn) throw ContentError(fmt::format("GachaSO has nothing to draw for \"{}\"", type));
+    return drawn->Reward;
+}
+
+void GachaData::RedDotNotify() const {
+    if (DataModal::Instance().GuideMissionData().IsMissionFirstEnabled(
+            GuideMissionActionType::FinishDivineDressTutorial))
+        RedDotEventSender::Trigger(RedDotType::Gacha, IsFreeGacha());
+}
+
+int GachaData::TimesToday(const std::string& type) const {
+    return _gachaTimes.count(type) ? _gachaTimes.at(type) : 0;
+}
+
+void GachaData::ZeroTimes() {
+    _gachaTimes.clear();
+    for (const GachaFrequency& frequency : _gachaFrequencySO.Frequences) _gachaTimes[frequency.GachaType] = 0;
+}
+
+void GachaData::ResetAllGachTimes() {
+    ZeroTimes();
+    SaveTimes();
+    Log::Info("次數歸零");
+    _watchedADTimes = 0;
+    SaveTickets();
+}
+
+void GachaData::SaveTimes() const {
+    SavedPrefsEx::SetString(GetStoragePath(GACHA_TIMES), Stored::ToJson(_gachaTimes));
+}
+
+void GachaData::SaveTickets() const {
+    SavedPrefsEx::SetString(GetStoragePath(GACHA_DATA), fmt::format("{},{}", _tickets, _watchedADTimes));
+}
+
+}  // namespace velvaro

@@ -1,0 +1,70 @@
+#include "data/missions/GuideMissionHistory.h"
+
+#include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
+#include "engine/Engine.h"
+
+namespace velvaro {
+namespace {
+
+constexpr int kMostDeferredChanges = 30;
+constexpr float kSaveDelaySeconds = 1;
+
+std::string KeyOf(GuideMissionActionType type) {
+    return std::string(EnumName(type));
+}
+
+}  // namespace
+
+GuideMissionHistory::GuideMissionHistory() : _records(Stored::ReadCounts(History_SAVE_NAME)) {
+    Engine::Instance()->OnQuit.Connect(this, [this] {
+        // Grants that are handed over later in the quit may still count actions, and no frame follows.
+        _quitting = true;
+        Write();
+    });
+}
+
+int GuideMissionHistory::GetActionDidTimes(GuideMissionActionType type) const {
+    const auto found = _records.find(KeyOf(type));
+    return found == _records.end() ? 0 : found->second;
+}
+
+bool GuideMissionHistory::CheckRecordContainsKey(GuideMissionActionType type) const {
+    return _records.count(KeyOf(type)) > 0;
+}
+
+void GuideMissionHistory::DidMissionAction(GuideMissionActionType type) {
+    SetCount(type, SaturatingAdd(GetActionDidTimes(type), 1));
+}
+
+void GuideMissionHistory::ResetMissionAction(GuideMissionActionType type) {
+    SetCount(type, 0);
+}
+
+void GuideMissionHistory::SetCount(GuideMissionActionType type, int count) {
+    _records[KeyOf(type)] = count;
+    Save(false);
+}
+
+void GuideMissionHistory::Save(bool forceRecord) {
+    const CancelToken token = _saveCts.Renew();
+    if (forceRecord) {
+        if (_saveDelayCount > 0) Write();
+    } else if (_quitting || _saveDelayCount >= kMostDeferredChanges) {
+        Write();
+    } else {
+        ++_saveDelayCount;
+        Run(WriteLater(token));
+    }
+}
+
+Task<> GuideMissionHistory::WriteLater(CancelToken token) {
+    if (co_await Delay(kSaveDelaySeconds, token) == Wait::Done) Write();
+}
+
+void GuideMissionHistory::Write() {
+    _saveDelayCount = 0;
+    SavedPrefsEx::SetString(History_SAVE_NAME, Stored::ToJson(_records));
+}
+
+}  // namespace velvaro

@@ -1,0 +1,58 @@
+#include "data/profile/ProfileData.h"
+
+#include "data/analytics/LogEventHelper.h"
+#include "data/storage/SavedPrefsEx.h"
+#include "platform/StoredSettings.h"
+
+namespace velvaro {
+
+// Writing the values back puts them into every run's first upload.
+ProfileData::ProfileData() {
+    SetMoney(StoredSettings::GetInt(PREFS_KEY_MONEY));
+    SetNewbie(StoredSettings::GetInt(PREFS_KEY_NEWBIE, 1) == 1);
+    SetNewbieProgress(StoredSettings::GetInt(PREFS_KEY_NEWBIE_PROGRESS));
+}
+
+int ProfileData::AddMoney(int money, std::string_view patchName) {
+    const int before = Money();
+    LogEventHelper::money_log(money, before, patchName);
+    const int after = std::max(0, SaturatingAdd(before, money));
+    SetMoney(after);
+    OnMoneyUpdate.Raise(after);
+    OnMoneyUpdateWithBefore.Raise(before, after);
+    return after;
+}
+
+void ProfileData::SetMoney(int money) {
+    SavedPrefsEx::SetInt(PREFS_KEY_MONEY, money);
+    _money.Set(money);
+}
+
+void ProfileData::SetNewbie(bool newbie) {
+    _newbie = newbie;
+    SavedPrefsEx::SetInt(PREFS_KEY_NEWBIE, newbie ? 1 : 0);
+}
+
+void ProfileData::SetNewbieProgress(int step) {
+    _newbieProgress = step;
+    SavedPrefsEx::SetInt(PREFS_KEY_NEWBIE_PROGRESS, step);
+}
+
+std::string ProfileData::StoreName() const {
+    return StoredSettings::GetString(PREFS_KEY_STORE_NAME, "MyCafe");
+}
+
+void ProfileData::SetStoreName(std::string name) {
+    SavedPrefsEx::SetString(PREFS_KEY_STORE_NAME, std::move(name));
+    OnStoreNameChanged.Raise();
+}
+
+int ProfileData::SkipBillFlag() const {
+    return StoredSettings::GetInt(PREFS_KEY_BILL_SKIP);
+}
+
+void ProfileData::SetSkipBillFlag(int flag) {
+    SavedPrefsEx::SetInt(PREFS_KEY_BILL_SKIP, flag);
+}
+
+}  // namespace velvaro

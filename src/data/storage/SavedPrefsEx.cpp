@@ -1,0 +1,165 @@
+#include "data/storage/SavedPrefsEx.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/storage/StoredValues.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Stage.h"
+#include "net/SocketBridge.h"
+#include "net/SocketManager.h"
+#include "platform/StoredSettings.h"
+
+namespace velvaro {
+namespace {
+
+constexpr char VALUE_FLOAT_PREFIX = '0';
+constexpr char VALUE_INT_PREFIX = '1';
+constexpr char VALUE_STRING_PREFIX = '2';
+constexpr std::string_view SAVE_SERIES_KEY = "serial";
+
+bool MergeEntry(ChangeBuffer& buffer, const std::string& key, const Stored::Json& value) {
+    if (value.is_string()) buffer.Set(key, value.get<std::string>());
+    return value.is_string();
+}
+
+}  // namespace
+
+VELVARO_COMPONENT(SavedPrefsEx);
+
+void SavedPrefsEx::Describe(ComponentSchema& s) {
+    s.Field("updateInterval", &SavedPrefsEx::_updateInterval);
+}
+
+void SavedPrefsEx::SetInt(std::string_view key, int value) {
+    Record(VALUE_INT_PREFIX, key, std::to_string(value));
+    StoredSettings::SetInt(key, value);
+}
+
+void SavedPrefsEx::SetFloat(std::string_view key, float value) {
+    Record(VALUE_FLOAT_PREFIX, key, fmt::to_string(value));
+    StoredSettings::SetFloat(key, value);
+}
+
+void SavedPrefsEx::SetString(std::string_view key, std::string value) {
+    Record(VALUE_STRING_PREFIX, key, value);
+    StoredSettings::SetString(key, std::move(value));
+}
+
+int SavedPrefsEx::GetInt(std::string_view key, int defaultValue) {
+    return StoredSettings::GetInt(key, defaultValue);
+}
+
+float SavedPrefsEx::GetFloat(std::string_view key, float defaultValue) {
+    return StoredSettings::GetFloat(key, defaultValue);
+}
+
+std::string SavedPrefsEx::GetString(std::string_view key, std::string_view defaultValue) {
+    return StoredSettings::GetString(key, defaultValue);
+}
+
+void SavedPrefsEx::Record(char prefix, std::string_view key, std::string_view value) {
+    if (!Instance()) return;
+    Instance()->_buffer.Set(prefix + std::string(key), value);
+    StoredSettings::SetString(KEY_BUFFER, Instance()->_buffer.ToJson());
+}
+
+void SavedPrefsEx::OnCreate() {
+    if (Instance()) {
+        SetEnabled(false);
+        return GetNode().Destroy();
+    }
+    SetInstance(this);
+    Stage::Current().KeepAcrossScenes(GetNode());
+    _secondsLeft = static_cast<float>(_updateInterval);
+    // Before anything can be written: a write stores the buffer over what the last run left.
+    MergeStoredBuffers();
+}
+
+void SavedPrefsEx::OnStart() {
+    _useServerProgress = SocketManager::RID() == -1;
+    if (const auto& socket = SocketManager::Instance()) {
+        _login = socket->OnLoginSuccess.Connect(this, &SavedPrefsEx::OnLoginSuccess);
+        socket->OnSaveProgress.Connect(this, &SavedPrefsEx::OnSaveProgress);
+    }
+}
+
+void SavedPrefsEx::MergeStoredBuffers() {
+    std::map<int, Stored::Json> batches;
+    Stored::ReadObject(KEY_FAIL_BUFFER, [&](const std::string& name, const Stored::Json& batch) {
+        const auto serial = ParseInt(name);
+        return serial && batch.is_object() && batches.emplace(*serial, batch).second;
+    });
+    for (const auto& [serial, batch] : batches) {
+        for (const auto& entry : batch.items()) {
+            if (!MergeEntry(_buffer, entry.key(), entry.value())) Stored::KeepDamaged(KEY_FAIL_BUFFER);
+        }
+    }
+    Stored::ReadObject(KEY_BUFFER, std::bind_front(MergeEntry, std::ref(_buffer)));
+}
+
+void SavedPrefsEx::OnFrame() {
+    if (!_loginSuccess) return;
+    _secondsLeft -= Clock::DeltaTime();
+    if (_secondsLeft >= 0) return;
+    _secondsLeft = static_cast<float>(_updateInterval);
+    SendAndSave();
+}
+
+void SavedPrefsEx::SendAndSave() {
+    if (_buffer.IsEmpty()) return;
+    const int serial = _serial++;
+    ChangeBuffer numbered = _buffer;
+    numbered.Set(SAVE_SERIES_KEY, std::to_string(serial));
+    SocketBridge::Instance().SendCommand("velvaro_save_progress " + numbered.ToJson());
+
+    // A key stays only in the newest batch that carried it, so an old value is never sent after a newer one.
+    for (auto& [olderSerial, batch] : _failBuffer) batch.RemoveKeysOf(_buffer);
+    std::erase_if(_failBuffer, [](const auto& older) { return older.second.IsEmpty(); });
+    _failBuffer[serial] = std::exchange(_buffer, {});
+    StoreFailBuffer();
+    StoredSettings::DeleteKey(KEY_BUFFER);
+}
+
+void SavedPrefsEx::OnSaveProgress(bool success, const std::string& serial) {
+    if (success && _failBuffer.erase(ParseInt(serial).value_or(0)) > 0) StoreFailBuffer();
+}
+
+void SavedPrefsEx::StoreFailBuffer() const {
+    std::vector<std::string> batches;
+    for (const auto& [serial, batch] : _failBuffer) batches.push_back(fmt::format("\"{}\":{}", serial, batch.ToJson()));
+    StoredSettings::SetString(KEY_FAIL_BUFFER, '{' + Join(batches, ",") + '}');
+}
+
+void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progress>& progress) {
+    Log::Info("OnLoginSuccess, success: {}, useServerProgress: {}, progress: {}", success ? "True" : "False",
+              _useServerProgress ? "True" : "False", progress ? std::to_string(progress->size()) : "");
+    _loginSuccess = success;
+    if (success && progress && _useServerProgress) {
+        for (const auto& [entryKey, value] : *progress) Restore(entryKey, value);
+        StoredSettings::Save();
+    }
+    _login.disconnect();
+    OnProgressLoaded.Raise();
+    OnProgressLoaded.Clear();
+}
+
+void SavedPrefsEx::Restore(const std::string& entryKey, const std::string& value) {
+    const std::string key = entryKey.empty() ? "" : entryKey.substr(1);
+    if (entryKey.starts_with(VALUE_FLOAT_PREFIX)) {
+        const auto number = ParseFloat(value);
+        if (!number) return Log::Error("{} is not a valid float.{}", key, value);
+        StoredSettings::SetFloat(key, *number);
+    } else if (entryKey.starts_with(VALUE_INT_PREFIX)) {
+        const auto number = ParseInt(value);
+        if (!number) return Log::Error("{} is not a valid int.{}", key, value);
+        StoredSettings::SetInt(key, *number);
+    } else if (entryKey.starts_with(VALUE_STRING_PREFIX)) {
+        StoredSettings::SetString(key, value);
+    } else if (entryKey != SAVE_SERIES_KEY) {
+        Log::Error("{} is not a valid key, value: {}", entryKey, value);
+    }
+}
+
+}  // namespace velvaro

@@ -1,0 +1,164 @@
+#include "data/merge/MergeStore.h"
+#include "engine/core/Strings.h"
+#include "support/data/DataTest.h"
+
+namespace velvaro {
+namespace {
+
+using testing::ElementsAre;
+
+class Save : public DataTest {
+protected:
+    // Everything that the models tell about the player.
+    static std::vector<std::string> State() {
+        std::vector<std::string> lines;
+        const auto note = [&](const auto&... values) { lines.push_back((fmt::format("{} ", values) + ...)); };
+        DataModal& data = Data();
+        note(Coins(), data.ProfileData().Newbie(), data.ProfileData().NewbieProgress(), data.ProfileData().StoreName(),
+             data.ProfileData().SkipBillFlag());
+        for (const auto* f : data.FacilityInfo().List()) note(f->Id(), f->Owned(), f->Used(), f->Locked());
+        for (const auto* r : data.OrderMenuData().List()) note(r->Id(), r->Level(), r->Price(), r->IsNewResearch());
+        for (const Job& job : data.JobData().GetAllJobs()) note(job.Name, job.Level, Join(job.Cats, " "));
+        for (const Cat* cat : data.CatData().Cats()) note(cat->GetSaveString());
+        note(Join(data.CatData().UniqueCatsBody().Ids(), " "), Join(data.CatData().UniqueCustomers().Ids(), " "));
+        for (const auto& [id, item] : data.ClothesData().CollectionProgress())
+            note(id, item->Level, Join(item->Progress, "/"));
+        for (const auto& [id, status] : data.StoryData().CollectionStatus()) note(id, status.Locked, status.Read);
+        for (const auto& [id, p] : data.StoryData().CollectionProgresses()) note(id, p.redeemed, p.unlocked, p.total);
+        note(data.ClothesData().GetExpansionCost(), data.StarRatingData().Index(),
+             data.StarRatingData().ServiceTotalEvaluation());
+        note(data.GachaData().GachaTickets(), data.GachaData().WatchedADTimes(), data.GachaData().IsFreeGacha());
+        note(data.GuideMissionData().Index(), data.GuideMissionData().CompleteIndex(),
+             TimesDone(GuideMissionActionType::Order));
+        note(data.BuffManager().Waiter_MovingSpeed, data.BuffManager().Checkout_Revenue,
+             data.BuffManager().Offline_Income);
+        note(Join(MergeStore::GetMaterials(), " "));
+        return lines;
+    }
+
+    static std::map<std::string, std::string> Settings() {
+        std::map<std::string, std::string> settings;
+        for (const std::string& key : StoredSettings::Keys()) settings[key] = StoredText(key);
+        return settings;
+    }
+
+    void ExpectRelaunchChangesNothing() {
+        const auto state = State();
+        engine->Quit();
+        const auto settings = Settings();
+        Relaunch();
+        EXPECT_EQ(State(), state);
+        EXPECT_EQ(Settings(), settings);
+    }
+
+    void StartWithDamaged(const std::string& key, const std::string& text) {
+        Relaunch();
+        StoredSettings::SetString(key, text);
+        State();
+        EXPECT_EQ(StoredText(key + "_DAMAGED"), text);
+        EXPECT_TRUE(log.Has(key + "_DAMAGED"));
+    }
+};
+
+TEST_F(Save, AFreshOneSurvivesARelaunch) {
+    ExpectRelaunchChangesNothing();
+}
+
+TEST_F(Save, AWellPlayedOneSurvivesARelaunch) {
+    DataModal& data = Data();
+    GiveCoins(1000);
+    data.ProfileData().SetNewbie(false);
+    data.ProfileData().SetNewbieProgress(9);
+    data.ProfileData().SetStoreName("貓咖");
+    data.ProfileData().SetSkipBillFlag(1);
+    data.FacilityInfo().BuyFacility("bar1");
+    data.FacilityInfo().FindAndUnlockAllFacilityLocked(*data.FacilityInfo().Find("bar1"));
+    data.FacilityInfo().DidChangeSkin(*data.FacilityInfo().Find("bar1"));
+    data.JobData().Unlock(*data.JobData().GetJob(JobType::Waiter));
+    data.JobData().Upgrade(*data.JobData().GetJob(JobType::Waiter));
+    Cat* chef = data.JobData().Unlock(*data.JobData().GetJob(JobType::Chef));
+    GuideMissionData::ReceiveAward(*data.GuideMissionData().GetRewardDetail("everything"), false).Result();
+    data.OrderMenuData().Find("toast")->LevelUp(*data.OrderMenuData().GetUpgradeData("Basic", 1));
+    data.ClothesData().Collect("hat", 10);
+    data.ClothesData().TryLevelUpgrade("hat");
+    data.ClothesData().TryExpansionCatField();
+    chef->Equip(ClothesType::Head, data.ClothesData().CollectionProgress().at("hat"));
+    data.CatData().SaveCats();
+    data.CatData().AddUniqueCustomer("postman");
+    data.GachaData().GachaCost("Cat", 1);
+    data.GachaData().AddWathcADTimes();
+    data.StoryData().UnlockSection("s1");
+    data.StoryData().ReadSectionStory("s1");
+    for (int i = 0; i < 2; ++i) DidGuideMission(GuideMissionActionType::Order);
+    data.GuideMissionData().TryMissionCompleted();
+    data.GuideMissionData().DidReceiveAward();
+    ExpectRelaunchChangesNothing();
+}
+
+TEST_F(Save, NoTextStopsTheGameFromStarting) {
+    for (const char* key :
+         {"CatData", "JobData", "Divination_Gacha", "Divination_GachaTimes", "Divination_DailyGachaTimestamp",
+          "COLLECTIONED_STORIES_RECORD_STATUS", "COLLECTIONED_STORIES_RECORD_PROGRESS", "OM_NEW",
+          "GuideMission_History", "MERGE_MATERIAL", "CL_hat", "FA_bar1"}) {
+        for (const char* text :
+             {"\xff{", "null", R"([{"a":[]},7])", R"({"s1":[],"c1":[1,"2",3],"Cat":-1})", "1e99,99999999999;x"}) {
+            SCOPED_TRACE(fmt::format("{} = {}", key, text));
+            StoredSettings::DeleteAll();
+            StartWithDamaged(key, text);
+        }
+    }
+}
+
+TEST_F(Save, WhatCanBeReadOfDamagedTextsIsKept) {
+    StartWithDamaged(
+        "CatData",
+        "x,Lost;2,Bo,Cat_0002,gone,suit,,,,broken,Checkout_Revenue_0.05;2,Twin,Cat_0001,,,,,,;3,Odd,Cat_9999");
+    Data().CatData().SaveCats();
+    EXPECT_EQ(StoredText("CatData"), "2,Bo,Cat_0002,,suit,,,,Checkout_Revenue_0.05;3,Odd,Cat_0001,,,,,,");
+
+    StartWithDamaged("JobData", "1,7,2,x;2,?,2,3;9,0,5;3,0");
+    const auto& jobs = Data().JobData().GetAllJobs();
+    EXPECT_THAT(std::tie(jobs[0].Level, jobs[0].Cats), testing::FieldsAre(1, ElementsAre(2)));
+    EXPECT_THAT(std::tie(jobs[1].Level, jobs[1].Cats), testing::FieldsAre(0, ElementsAre(3)));
+
+    StartWithDamaged("GuideMission_History", R"({"Order":12,"Clean":"x","Checkout":3,"Rese)");
+    EXPECT_EQ(TimesDone(GuideMissionActionType::Order), 12);
+    EXPECT_EQ(TimesDone(GuideMissionActionType::Checkout), 3);
+
+    Data().StoryData().UnlockSection("s1");
+    StartWithDamaged("COLLECTIONED_STORIES_RECORD_PROGRESS", R"({"c1":[0,)");
+    EXPECT_EQ(Data().StoryData().CollectionProgresses().at("c1"), (StoryChapterProgress{0, 1, 3}));
+
+    StartWithDamaged("MERGE_MATERIAL", "4;?;6");
+    EXPECT_THAT(MergeStore::GetMaterials(), ElementsAre(4, 0, 6));
+}
+
+TEST_F(Save, AnIndexOutsideItsTableIsBroughtBackIn) {
+    log.ExpectAnyErrors();
+    for (const int index : {-5, 2'000'000'000}) {
+        Relaunch();
+        const auto keys = {"StarRating_Index", "GuideMission_Index", "GuideMission_CompleteIndex", "CL_DRESS_UP",
+                           "OM_toast"};
+        for (const std::string key : keys) StoredSettings::SetInt(key, index);
+        State();
+        for (const std::string key : keys) EXPECT_EQ(StoredText(key + "_DAMAGED"), std::to_string(index)) << key;
+        EXPECT_EQ(Data().StarRatingData().Detail().Name, index < 0 ? "One" : "Three");
+        EXPECT_EQ(Data().GuideMissionData().Detail().Index(), index < 0 ? 1 : 7);
+    }
+}
+
+TEST_F(Save, AnEmployedCatThatWasLostIsReplacedAndItsSerialNotReused) {
+    StoredSettings::SetString("JobData", "1,0,4");
+    ASSERT_TRUE(Data().JobData().GetJobCats().at(0).second.at(0));
+    EXPECT_TRUE(log.Has("employed cat 4"));
+    EXPECT_EQ(Data().CatData().GetNewCat("Cat").Serial(), 5);
+}
+
+using ShippedTables = StorageTest;
+
+TEST_F(ShippedTables, BuildEveryModel) {
+    EXPECT_NO_THROW(DataModal::Instance());
+}
+
+}  // namespace
+}  // namespace velvaro

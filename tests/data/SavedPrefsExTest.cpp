@@ -1,0 +1,117 @@
+#include "data/storage/SavedPrefsEx.h"
+
+#include "net/SocketManager.h"
+#include "support/data/DataTest.h"
+
+namespace velvaro {
+namespace {
+
+class Upload : public DataTest {
+protected:
+    void Launch() {
+        StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, "machine");
+        Scene().AddChild("Socket").Add<SocketManager>();
+        Scene().AddChild("Prefs").Add<SavedPrefsEx>().OnProgressLoaded.Connect(&watcher, [this] { ++loaded; });
+        Frames();
+    }
+    static void Login(bool success, std::optional<SocketManager::Progress> progress = {}) {
+        SocketManager::Instance()->OnLoginSuccess.Raise(success, 7, progress);
+    }
+    static void Acknowledge(bool success, const std::string& serial) {
+        SocketManager::Instance()->OnSaveProgress.Raise(success, serial);
+    }
+
+    int loaded = 0;
+};
+
+TEST_F(Upload, RecordsTheLatestValueOfEachKeyAndKind) {
+    SavedPrefsEx::SetInt("early", 1);
+    Launch();
+    SavedPrefsEx::SetInt("a", 1);
+    SavedPrefsEx::SetString("a", "貓 \"x\"\n");
+    SavedPrefsEx::SetFloat("f", .1f);
+    SavedPrefsEx::SetInt("a", -2);
+    EXPECT_EQ(StoredText("KEY_BUFFER"), R"({"1a":"-2","2a":"貓 \"x\"\n","0f":"0.1"})");
+    EXPECT_EQ(SavedPrefsEx::GetInt("a"), -2);
+    EXPECT_EQ(SavedPrefsEx::GetInt("early"), 1);
+}
+
+TEST_F(Upload, KeepsEachKeyInItsNewestBatchUntilThatIsAcknowledged) {
+    Launch();
+    Login(true);
+    Seconds(31);
+    SavedPrefsEx::SetInt("a", 1);
+    SavedPrefsEx::SetInt("b", 1);
+    Seconds(28);
+    EXPECT_FALSE(StoredSettings::HasKey("KEY_FAIL_BUFFER"));
+    Seconds(2);
+    EXPECT_FALSE(StoredSettings::HasKey("KEY_BUFFER"));
+
+    SavedPrefsEx::SetInt("a", 2);
+    Seconds(30);
+    Acknowledge(false, "1");
+    Acknowledge(true, "9");
+    EXPECT_EQ(StoredText("KEY_FAIL_BUFFER"), R"({"1":{"1b":"1"},"2":{"1a":"2"}})");
+
+    SavedPrefsEx::SetInt("b", 3);
+    Seconds(30);
+    Acknowledge(true, "2");
+    EXPECT_EQ(StoredText("KEY_FAIL_BUFFER"), R"({"3":{"1b":"3"}})");
+}
+
+TEST_F(Upload, SendsWhatTheLastRunLeftWithTheNewestValuesWinning) {
+    StoredSettings::SetString("KEY_FAIL_BUFFER", R"({"10":{"1a":"10"},"9":{"1a":"9","1b":"9"}})");
+    StoredSettings::SetString("KEY_BUFFER", R"({"1b":"11"})");
+    Launch();
+    Login(true);
+    Seconds(31);
+    EXPECT_EQ(StoredText("KEY_FAIL_BUFFER"), R"({"1":{"1a":"10","1b":"11"}})");
+}
+
+TEST_F(Upload, SalvagesDamagedBuffersAndNeverUploadsTheirCopies) {
+    StoredSettings::SetString("KEY_FAIL_BUFFER", R"({"x":{},"1":{"1a":"1","1b":2}})");
+    StoredSettings::SetString("KEY_BUFFER", R"({"1c":"3","1d":"4)");
+    Launch();
+    SavedPrefsEx::SetInt("e", 5);
+    EXPECT_EQ(StoredText("KEY_BUFFER"), R"({"1a":"1","1c":"3","1e":"5"})");
+    EXPECT_EQ(StoredText("KEY_BUFFER_DAMAGED"), R"({"1c":"3","1d":"4)");
+    EXPECT_TRUE(log.Has("KEY_BUFFER_DAMAGED") && log.Has("KEY_FAIL_BUFFER_DAMAGED"));
+}
+
+TEST_F(Upload, RestoresProgressOnANewDeviceOnce) {
+    Launch();
+    Login(
+        true,
+        {{{"0f", "1.5"}, {"1i", "12"}, {"2s", "貓"}, {"serial", "4"}, {"1bad", "x"}, {"0worse", "y"}, {"what", "z"}}});
+    Login(true, {{{"1i", "13"}}});
+    EXPECT_EQ(loaded, 1);
+    EXPECT_THAT(StoredSettings::Keys(), testing::IsSupersetOf({"f", "i", "s"}));
+    EXPECT_EQ(std::tuple(SavedPrefsEx::GetFloat("f"), SavedPrefsEx::GetInt("i"), SavedPrefsEx::GetString("s")),
+              std::tuple(1.5f, 12, "貓"));
+    EXPECT_FALSE(StoredSettings::HasKey("bad") || StoredSettings::HasKey("KEY_BUFFER"));
+    EXPECT_TRUE(log.Has("bad is not a valid int.x"));
+    EXPECT_TRUE(log.Has("worse is not a valid float.y"));
+    EXPECT_TRUE(log.Has("what is not a valid key, value: z"));
+}
+
+TEST_F(Upload, LeavesTheProgressOfAKnownDeviceAlone) {
+    SocketManager::SetRID(7);
+    Launch();
+    Login(true, {{{"1i", "12"}}});
+    EXPECT_FALSE(StoredSettings::HasKey("i"));
+    EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(Upload, HoldsChangesBackAfterAFailedLoginAndIgnoresASecondCopy) {
+    Launch();
+    Login(false);
+    SavedPrefsEx::SetInt("a", 1);
+    const Ref<SavedPrefsEx> second = &Scene().AddChild("Second").Add<SavedPrefsEx>();
+    Seconds(31);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(StoredText("KEY_BUFFER"), R"({"1a":"1"})");
+}
+
+}  // namespace
+}  // namespace velvaro
