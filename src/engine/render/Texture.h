@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
 
 namespace velvaro {
 
@@ -47,8 +47,8 @@ public:
     virtual void Upload(TextureWriter& writer) const = 0;
     // Gives it what changed since it last asked.
     virtual void UploadChanges(TextureWriter&) const {}
-    // Says that the texture may soon be drawn.
-    virtual void Preload() const {}
+    // Gets ready for Upload in the background; true once that would not have to wait.
+    virtual bool Prepare() const { return true; }
 
 protected:
     Texture(int width, int height, Content kind) : _width(width), _height(height), _kind(kind) {}
@@ -59,6 +59,9 @@ protected:
 private:
     Content _kind;
 };
+
+// Raised with a texture that may soon be drawn. A renderer, if there is one, then loads it in the background.
+Signal<const Texture&>& OnPreloadTexture();
 
 // A texture whose pixels the program writes: a film's frame, a page of glyphs. It starts transparent.
 class PixelTexture final : public Texture {

@@ -1,0 +1,25 @@
+// One texture of a baked atlas. Its pixels stay in their file except on their way to the renderer.
+#pragma once
+
+#include <future>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace velvaro {
+
+class AtlasPage final : public Texture {
+public:
+    AtlasPage(int width, int height, std::string path)
+        : Texture(width, height, Content::Fixed), _path(std::move(path)) {}
+
+    bool Prepare() const override;
+    // Throws ContentError when the file is missing or damaged.
+    void Upload(TextureWriter& writer) const override;
+
+private:
+    std::string _path;
+    mutable std::future<std::unique_ptr<uint8_t[]>> _pixels;
+};
+
+}  // namespace velvaro

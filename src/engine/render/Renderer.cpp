@@ -1,0 +1,158 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/render/Frame.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureStore.h"
+
+namespace velvaro {
+namespace {
+
+constexpr SDL_Color kBars{0x3a, 0x24, 0x1b, 0xff};
+
+// Null without OpenGL.
+std::shared_ptr<SDL_Window> OpenHiddenWindow() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+    if (!started) return nullptr;
+    return {SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL), [](SDL_Window* window) {
+                if (window) SDL_DestroyWindow(window);
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            }};
+}
+
+}  // namespace
+
+struct Renderer::Device {
+    void Adopt(SDL_Renderer* made) {
+        if (!made) throw std::runtime_error(fmt::format("Nothing can be drawn: {}", SDL_GetError()));
+        renderer.reset(made);
+        textures.emplace(*made);
+    }
+
+    void Aim() {
+        const Vec2 wanted = Screen::Size();
+        if (offscreen && size != wanted)
+            target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           ToInt(wanted.x), ToInt(wanted.y)));
+        size = wanted;
+        SDL_SetRenderTarget(renderer.get(), target.get());
+    }
+
+    bool offscreen = false;
+    Vec2 size{};
+    std::shared_ptr<SDL_Window> hiddenWindow;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target{nullptr, SDL_DestroyTexture};
+    std::optional<TextureStore> textures;
+    std::vector<SDL_Vertex> vertices;
+};
+
+Color Picture::At(int x, int y) const {
+    const uint8_t* pixel = &pixels.at(static_cast<size_t>((height - 1 - y) * width + x) * Texture::kBytesPerPixel);
+    return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+void Picture::SavePng(const std::filesystem::path& file) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 0,
+                                                              width * Texture::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) throw std::runtime_error(fmt::format("{} cannot be written: {}", file.string(), SDL_GetError()));
+}
+
+Renderer::Renderer(Driver driver) : _device(std::make_unique<Device>()) {
+    Device& device = *_device;
+    device.offscreen = true;
+    if (driver == Driver::Best) device.hiddenWindow = OpenHiddenWindow();
+    SDL_Renderer* renderer =
+        device.hiddenWindow ? SDL_CreateRenderer(device.hiddenWindow.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) {
+        device.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 0, SDL_PIXELFORMAT_ARGB8888));
+        renderer = SDL_CreateSoftwareRenderer(device.surface.get());
+    }
+    device.Adopt(renderer);
+}
+
+Renderer::Renderer(SDL_Window& window) : _device(std::make_unique<Device>()) {
+    // SDL tries its drivers in turn, the software one last.
+    _device->Adopt(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame() {
+    PaintFrame(_painter);
+    Draw(_painter);
+}
+
+void Renderer::Draw(const Painter& painter) {
+    Device& device = *_device;
+    SDL_Renderer* renderer = device.renderer.get();
+    TextureStore& textures = *device.textures;
+
+    // What is missing is decoded side by side. It is all loaded before drawing starts, as loading may draw.
+    for (const Painter::Batch& batch : painter.Batches()) {
+        if (batch.texture && !textures.Has(*batch.texture)) batch.texture->Prepare();
+    }
+    for (const Painter::Batch& batch : painter.Batches()) {
+        if (batch.texture) textures.Get(*batch.texture);
+    }
+    textures.Tidy();
+
+    device.Aim();
+    SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer);
+    device.vertices.clear();
+    for (const auto& [position, uv, color] : painter.Vertices())
+        device.vertices.push_back(
+            {{position.x, device.size.y - position.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
+    for (const Painter::Batch& batch : painter.Batches()) {
+        const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_Texture* texture = nullptr;
+        if (!batch.texture) {
+            SDL_SetRenderDrawBlendMode(renderer, blend);
+        } else if ((texture = textures.Get(*batch.texture))) {
+            SDL_SetTextureBlendMode(texture, blend);
+        } else {
+            continue;
+        }
+        SDL_RenderGeometry(renderer, texture, &device.vertices[batch.firstVertex], batch.vertexCount, nullptr, 0);
+    }
+}
+
+void Renderer::Present() {
+    if (!_device->offscreen) return SDL_RenderPresent(_device->renderer.get());
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(_device->renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+Picture Renderer::Capture() {
+    Picture picture{ToInt(_device->size.x), ToInt(_device->size.y)};
+    const int rowBytes = picture.width * Texture::kBytesPerPixel;
+    picture.pixels.resize(static_cast<size_t>(rowBytes) * picture.height);
+    const SDL_Rect all{0, 0, picture.width, picture.height};
+    if (SDL_RenderReadPixels(_device->renderer.get(), &all, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), rowBytes) !=
+        0)
+        throw std::runtime_error(fmt::format("The picture cannot be read: {}", SDL_GetError()));
+    return picture;
+}
+
+bool Renderer::IsAccelerated() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_device->renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+}
+
+size_t Renderer::TextureBytes() const {
+    return _device->textures->Bytes();
+}
+
+}  // namespace velvaro

@@ -1,0 +1,46 @@
+#include "engine/render/SpritePack.h"
+
+namespace velvaro {
+
+SpritePack::SpritePack(std::span<const Sprite* const> sprites) : Texture(kGutter, kGutter, Content::Copied) {
+    std::vector<Sprite*> copies;
+    int area = 0;
+    for (const Sprite* sprite : sprites) {
+        if (!sprite || _copies.contains(sprite)) continue;
+        copies.push_back(&_copies.emplace(sprite, *sprite).first->second);
+        area += CellSide(sprite->region.width) * CellSide(sprite->region.height);
+        _width = std::max(_width, CellSide(sprite->region.width));
+    }
+    _width = std::max(_width, CellSide(CeilToInt(std::sqrt(area))));
+
+    // Shelves, from the tallest sprite down.
+    std::ranges::stable_sort(copies, std::greater{}, [](const Sprite* copy) { return copy->region.height; });
+    int x = 0, y = 0;
+    for (Sprite* copy : copies) {
+        if (x + CellSide(copy->region.width) > _width) {
+            x = 0;
+            y = _height;
+        }
+        copy->texture = this;
+        copy->region.x = x + kGutter;
+        copy->region.y = y + kGutter;
+        x += CellSide(copy->region.width);
+        _height = std::max(_height, y + CellSide(copy->region.height));
+    }
+}
+
+const Sprite* SpritePack::Packed(const Sprite* original) const {
+    const auto found = _copies.find(original);
+    return found == _copies.end() ? original : &found->second;
+}
+
+void SpritePack::Upload(TextureWriter& writer) const {
+    for (const auto& [original, copy] : _copies) {
+        const PixelRect& from = original->region;
+        writer.Copy(*original->texture,
+                    {from.x - kGutter, from.y - kGutter, CellSide(from.width), CellSide(from.height)},
+                    copy.region.x - kGutter, copy.region.y - kGutter);
+    }
+}
+
+}  // namespace velvaro

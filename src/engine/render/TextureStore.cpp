@@ -1,0 +1,121 @@
+#include "engine/render/TextureStore.h"
+
+#include <SDL_opengl.h>
+#include <SDL_render.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+namespace velvaro {
+namespace {
+
+// Keeps to the sharper copy until it is shrunk to a little under half, where filtering would start to skip pixels.
+constexpr float kHalvingBias = -.65f;
+
+template <class Function>
+Function* GlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+}  // namespace
+
+class TextureStore::Writer final : public TextureWriter {
+public:
+    Writer(TextureStore& store, const Texture& texture, SDL_Texture* copy)
+        : _store(store), _texture(texture), _copy(copy) {}
+
+    void Write(int firstRow, std::span<const uint8_t> rows) override {
+        const SDL_Rect area{0, firstRow, _texture.Width(), static_cast<int>(rows.size() / _texture.RowBytes())};
+        SDL_UpdateTexture(_copy, &area, rows.data(), static_cast<int>(_texture.RowBytes()));
+    }
+
+    void Copy(const Texture& from, const PixelRect& source, int x, int y) override {
+        SDL_Texture* original = _store.Get(from);
+        if (!original) return;
+        const SDL_Rect here{source.x, source.y, source.width, source.height}, there{x, y, source.width, source.height};
+        SDL_SetRenderTarget(&_store._renderer, _copy);
+        SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(&_store._renderer, original, &here, &there);
+    }
+
+private:
+    TextureStore& _store;
+    const Texture& _texture;
+    SDL_Texture* _copy;
+};
+
+TextureStore::TextureStore(SDL_Renderer& renderer) : _renderer(renderer) {
+    OnPreloadTexture().Connect(this, [this](const Texture& texture) { _preloading.emplace_back(&texture); });
+}
+
+bool TextureStore::Has(const Texture& texture) const {
+    const auto found = _entries.find(&texture);
+    return found != _entries.end() && found->second.source;
+}
+
+SDL_Texture* TextureStore::Get(const Texture& texture) {
+    if (!Has(texture)) _entries[&texture] = Load(texture);
+    Entry& entry = _entries.at(&texture);
+    entry.lastDrawn = Clock::Time();
+    Writer writer(*this, texture, entry.copy.get());
+    texture.UploadChanges(writer);
+    return entry.copy.get();
+}
+
+void TextureStore::Tidy() {
+    std::erase_if(_preloading, [this](const Texture* texture) { return !texture || Has(*texture); });
+    if (!_preloading.empty() && _preloading.front()->Prepare()) Get(*_preloading.front());
+
+    std::erase_if(_entries, [](const auto& each) { return !each.second.source; });
+    while (Bytes() > kBudgetBytes) {
+        // Only files are cheap to read again, and only they are large.
+        const auto stalest = std::ranges::min_element(_entries, {}, [](const auto& each) {
+            return std::pair(each.first->Kind() != Texture::Content::Fixed, each.second.lastDrawn);
+        });
+        if (stalest->second.lastDrawn > Clock::Time() - kIdleSeconds) break;
+        _entries.erase(stalest);
+    }
+}
+
+size_t TextureStore::Bytes() const {
+    size_t bytes = 0;
+    for (const auto& [texture, entry] : _entries) bytes += entry.bytes;
+    return bytes;
+}
+
+TextureStore::Entry TextureStore::Load(const Texture& texture) {
+    const int access = texture.Kind() == Texture::Content::Copied ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    try {
+        SDL_Texture* copy =
+            SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, access, texture.Width(), texture.Height());
+        if (!copy) throw std::runtime_error(fmt::format("A texture cannot be made: {}", SDL_GetError()));
+        Entry entry{&texture, {copy, SDL_DestroyTexture}, texture.RowBytes() * texture.Height()};
+        SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+        Writer writer(*this, texture, copy);
+        texture.Upload(writer);
+        if (texture.Kind() != Texture::Content::Changing) AddHalvings(*copy);
+        return entry;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return {&texture};
+    }
+}
+
+// SDL knows no mipmaps, so this goes to OpenGL itself.
+void TextureStore::AddHalvings(SDL_Texture& copy) {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(&_renderer, &info);
+    if (std::string_view(info.name) != "opengl") return;
+    const auto setInteger = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
+    const auto setFloat = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+    const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    SDL_RenderFlush(&_renderer);
+    if (!setInteger || !setFloat || !generate || SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
+    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::kHalvings);
+    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kHalvingBias);
+    generate(GL_TEXTURE_2D);
+    SDL_GL_UnbindTexture(&copy);
+}
+
+}  // namespace velvaro

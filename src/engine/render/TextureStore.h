@@ -1,0 +1,46 @@
+// A renderer's copies of textures: made when first drawn or preloaded, and let go when room is short.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace velvaro {
+
+class TextureStore : public Object {
+public:
+    // Above this, what has not been drawn for a while goes, the stalest first.
+    static constexpr size_t kBudgetBytes = 144 << 20;
+    static constexpr double kIdleSeconds = 2;
+
+    explicit TextureStore(SDL_Renderer& renderer);
+
+    bool Has(const Texture& texture) const;
+    // Up to date. Null for one that could not be loaded, which is logged once.
+    SDL_Texture* Get(const Texture& texture);
+    // Once a frame: takes in a preloaded texture and lets go of the dead and the stale.
+    void Tidy();
+    size_t Bytes() const;
+
+private:
+    struct Entry {
+        Ref<const Texture> source;
+        std::shared_ptr<SDL_Texture> copy;
+        size_t bytes = 0;
+        double lastDrawn = 0;
+    };
+    class Writer;
+
+    Entry Load(const Texture& texture);
+    void AddHalvings(SDL_Texture& copy);
+
+    SDL_Renderer& _renderer;
+    std::unordered_map<const Texture*, Entry> _entries;
+    std::vector<Ref<const Texture>> _preloading;
+};
+
+}  // namespace velvaro
