@@ -53,7 +53,6 @@ private:
     float _sink = 3;
     std::optional<bool> _feedback;
     bool _pressed = false;
-    bool _tinted = false;
 };
 
 // A button that each tap switches on or off.

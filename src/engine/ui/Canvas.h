@@ -8,7 +8,7 @@ namespace velvaro {
 
 // An overlay. It covers the screen and is scaled so that the design size fits; below it, a world position is a screen
 // pixel. Inside another canvas it is an ordinary node, which a sorting order lifts out of the tree's order and masks.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static void Describe(ComponentSchema& s);
 
@@ -28,7 +28,7 @@ private:
 };
 
 // Graphics that stand in the world. It scales its node, so that what lies below is measured in pixels.
-class WorldCanvas : public WorldDrawable {
+class WorldCanvas final : public WorldDrawable {
 public:
     static void Describe(ComponentSchema& s);
     void Draw(Painter& painter) override;
@@ -40,14 +40,14 @@ private:
 };
 
 // Keeps its node the centred column of its parent: as wide as the design, and no higher than the tallest.
-class Lock576 : public Component {
+class Lock576 final : public Component {
 private:
     void OnCreate() override { OnLayout(); }
     void OnLayout() override;
 };
 
 // Fades or switches off everything on and below its node.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     static void Describe(ComponentSchema& s);
 
@@ -68,7 +68,7 @@ private:
 };
 
 // What lies below its node is drawn and hit only inside the node's rectangle.
-class Mask : public Component {
+class Mask final : public Component {
 public:
     static void Describe(ComponentSchema& s);
     bool ShowsGraphic() const { return _showGraphic; }

@@ -22,9 +22,8 @@ public:
     Color Tint() const { return _tint; }
     void CrossFadeColor(Color tint, float seconds, bool useAlpha = true);
 
-    // The size that a layout gives it when it may choose; the height is that at the node's present width.
-    virtual float PreferredWidth() const { return 0; }
-    virtual float PreferredHeight() const { return 0; }
+    // What a layout gives it along x (0) or y (1) when it may choose.
+    virtual std::optional<float> PreferredLength(int /*axis*/) const { return std::nullopt; }
 
     // Only in a frame that is drawn; it must not change the scene. toWorld takes the place of the node's own, and the
     // tint holds Tint() and the groups' alpha, but not GetColor().
@@ -42,7 +41,7 @@ private:
 // Takes pointers and draws nothing.
 class HitArea final : public Graphic {
 public:
-    // Adds one unless the node has a graphic.
+    // Adds one unless a graphic of the node takes pointers already.
     static void Ensure(Node& node);
     void Draw(Painter&, const Affine&, Color) override {}
 };

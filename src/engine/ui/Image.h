@@ -29,8 +29,7 @@ public:
     // The sprite's size at a hundred pixels per unit.
     Vec2 NativeSize() const;
     void SetNativeSize();
-    float PreferredWidth() const override { return NativeSize().x; }
-    float PreferredHeight() const override { return NativeSize().y; }
+    std::optional<float> PreferredLength(int axis) const override;
 
     void Draw(Painter& painter, const Affine& toWorld, Color tint) override;
 

@@ -39,7 +39,9 @@ private:
     void HandleKey(Key key);
     void Insert(std::string_view typed);
     void Erase(int index);
+    Text& Label();
     void Show();
+    void PlaceMark(Ref<Node>& mark, const Rect& rect, bool shown);
 
     Ref<Text> _label;
     Ref<Node> _placeholder;

@@ -26,6 +26,7 @@ class LayoutGroup : public Component {
 public:
     static void Describe(ComponentSchema& s);
 
+    std::vector<Node*> Items() const;
     virtual float PreferredLength(int axis) const = 0;
     virtual void Arrange(int axis) = 0;
 
@@ -33,7 +34,6 @@ protected:
     void OnEnable() override { GetNode().MarkLayoutDirty(); }
     void OnLayout() override;
 
-    std::vector<Node*> Items() const;
     float PaddingAlong(int axis) const { return _padding.min[axis] + _padding.max[axis]; }
     float Room(int axis) const { return GetNode().Size()[axis] - PaddingAlong(axis); }
     // Where something of this length starts when it is aligned in the room, from the left or from the top.

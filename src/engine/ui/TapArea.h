@@ -7,7 +7,7 @@
 
 namespace velvaro {
 
-class TapArea : public WorldDrawable, public PressHandler {
+class TapArea final : public WorldDrawable, public PressHandler {
 public:
     static void Describe(ComponentSchema& s);
 

@@ -27,8 +27,12 @@ public:
 
     // The lines as they stand in the node's rectangle.
     const TextLayout& Lines() const;
-    float PreferredWidth() const override;
-    float PreferredHeight() const override;
+    float PreferredWidth() const;
+    // At the node's present width.
+    float PreferredHeight() const;
+    std::optional<float> PreferredLength(int axis) const override {
+        return axis == 0 ? PreferredWidth() : PreferredHeight();
+    }
 
     void Draw(Painter& painter, const Affine& toWorld, Color tint) override;
 

@@ -1,0 +1,7 @@
+#include "engine/ui/EventTrigger.h"
+
+namespace velvaro {
+
+VELVARO_COMPONENT(EventTrigger);
+
+}  // namespace velvaro
