@@ -17,10 +17,10 @@ void EngineTest::Frames(int count) {
     }
 }
 
-Node& EngineTest::Make(std::string yaml) {
+Node& EngineTest::Make(std::string yaml, Node* parent) {
     const std::string path = fmt::format("Test{}", ++_made);
     Resources::Provide(path + ".yaml", std::move(yaml));
-    return Instantiate(path, Scene());
+    return Instantiate(path, parent ? *parent : Scene());
 }
 
 }  // namespace velvaro

@@ -20,8 +20,8 @@ protected:
     // Frames last a sixtieth of a second and are not drawn.
     void Frames(int count = 1);
     void Seconds(double seconds) { Frames(RoundToInt(seconds * 60)); }
-    // Instantiates a template given as text in the scene.
-    Node& Make(std::string yaml);
+    // Instantiates a template given as text, in the scene unless a parent is given.
+    Node& Make(std::string yaml, Node* parent = nullptr);
     Node& Scene() { return Stage::Current().Scene(); }
 
     LogCapture log;
