@@ -1,6 +1,10 @@
 #include "data/storage/SavedPrefsEx.h"
 
+#include <thread>
+
+#include "app/LocalServer.h"
 #include "net/SocketManager.h"
+#include "platform/Deployment.h"
 #include "support/data/DataTest.h"
 
 namespace velvaro {
@@ -19,6 +23,23 @@ protected:
     }
     static void Acknowledge(bool success, const std::string& serial) {
         SocketManager::Instance()->OnSaveProgress.Raise(success, serial);
+    }
+
+    void LaunchWithServer() {
+        Relaunch();
+        Deployment::Current().LookupUrl = Deployment::Current().SurveyUrl = "";
+        MakeForTheRun<LocalServer>();
+        Launch();
+        SocketManager::Instance()->StartConnect();
+        PlayWithServer(1);
+    }
+    // The server answers in real time, so no frame is taken while an answer is under way.
+    void PlayWithServer(int seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            for (int waited = 0; waited < 10'000 && SocketManager::IsWaitingForAnswer(); ++waited)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frames();
+        }
     }
 
     int loaded = 0;
@@ -111,6 +132,22 @@ TEST_F(Upload, HoldsChangesBackAfterAFailedLoginAndIgnoresASecondCopy) {
     EXPECT_FALSE(second);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(StoredText("KEY_BUFFER"), R"({"1a":"1"})");
+}
+
+TEST_F(Upload, BringsTheProgressBackFromTheServerToAnEmptyDevice) {
+    LaunchWithServer();
+    GiveCoins(1200);
+    const std::string cat = Data().CatData().GetNewCat("Cat").GetSaveString();
+    Data().StoryData().UnlockSection("s1");
+    PlayWithServer(31);
+    EXPECT_EQ(StoredText("KEY_FAIL_BUFFER"), "{}");
+
+    StoredSettings::DeleteAll();
+    LaunchWithServer();
+    EXPECT_EQ(Coins(), 1200);
+    EXPECT_EQ(Data().CatData().Cats().at(0)->GetSaveString(), cat);
+    EXPECT_TRUE(Data().StoryData().IsShowReadItTip("c1"));
+    log.Has("沒有人偵聽 NotifyLoginStatus");
 }
 
 }  // namespace
