@@ -1,0 +1,205 @@
+#include <thread>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpritePack.h"
+#include "engine/render/TextureStore.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/render/WorldDrawable.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/TestArt.h"
+
+namespace velvaro {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kWhite{}, kBlack{0, 0, 0};
+constexpr Rect kAll{{0, 0}, {64, 64}};
+
+MATCHER_P(Looks, color, "") {
+    *result_listener << arg.r << ' ' << arg.g << ' ' << arg.b;
+    return std::max({std::abs(arg.r - color.r), std::abs(arg.g - color.g), std::abs(arg.b - color.b)}) < .03f;
+}
+
+using WorldTest = EngineTest;
+
+TEST_F(WorldTest, DrawsByOrderThenFromTheTopDownWithGroupsKeptTogether) {
+    Make(R"(
+        children:
+          - {name: roof, position: [0, 9], SpriteRenderer: {order: 1}}
+          - {name: near, position: [0, 1], SpriteRenderer: {}}
+          - name: table
+            position: [0, 2]
+            SpriteRenderer: {}
+            SortingGroup: {}
+            children:
+              - {name: cup, position: [0, 5], SpriteRenderer: {order: 7}}
+              - {name: cloth, position: [0, 6], SpriteRenderer: {}}
+              - {SortingGroup: {order: -1}, children: [{name: shadow, SpriteRenderer: {order: 9}}]}
+          - {name: far, position: [0, 3], SpriteRenderer: {}}
+          - {name: inactive, active: false, SpriteRenderer: {}}
+          - {name: disabled, SpriteRenderer: {enabled: false}})");
+    std::vector<std::string> names;
+    for (const WorldDrawable* each : WorldDrawable::DrawingOrder()) names.push_back(each->GetNode().Name());
+    EXPECT_THAT(names, testing::ElementsAre("far", "shadow", "table", "cloth", "cup", "near", "roof"));
+}
+
+TEST_F(WorldTest, TheCameraFillsTheColumnAndBlendsOrCuts) {
+    Node& rig = Make("{Camera: {}, VirtualCamera: {orthographicSize: 38}}");
+    Node& target = Make("position: [50, 32]");
+    rig.Require<VirtualCamera>().SetFollow(&target);
+    Frames();
+    EXPECT_EQ(rig.Position(), Vec2(50, 32));
+
+    Screen::SetSize({2000, 512});
+    EXPECT_EQ(Screen::Column(), (Rect{{856, 0}, {1144, 512}}));
+    EXPECT_LT(glm::distance(Camera::Main()->ScreenToWorldPoint({1000, 512}), Vec2(50, 70)), .001f);
+
+    target.SetPosition({90, 32});
+    Frames(3);
+    EXPECT_THAT(rig.Position().x, testing::AllOf(testing::Gt(55), testing::Lt(80)));
+    Seconds(2);
+    EXPECT_EQ(rig.Position(), Vec2(90, 32));
+    target.SetPosition({10, 32});
+    rig.Require<VirtualCamera>().SetPreviousStateIsValid(false);
+    Frames();
+    EXPECT_EQ(rig.Position(), Vec2(10, 32));
+}
+
+class PixelTest : public EngineTest, public testing::WithParamInterface<Renderer::Driver> {
+protected:
+    PixelTest() {
+        art.Write("Test/a.svg", R"(
+            <symbol id="quarters" viewBox="0 0 16 16" data-border="8 8 0 0" data-ppu="1" data-pivot="0 0">
+              <path d="M0 0h16v16H0z" fill="#fff"/><path d="M0 8h8v8H0z" fill="#f00"/>
+              <path d="M8 8h8v8H8z" fill="#0f0"/><path d="M0 0h8v8H0z" fill="#00f"/>
+            </symbol>
+            <symbol id="disc" viewBox="0 0 16 16"><circle cx="8" cy="8" r="6" fill="#fff"/></symbol>
+            <symbol id="stripes" viewBox="0 0 120 120" data-bake="1">
+              <path d="M0 0h120v120H0z"/><path d="M0 60h120" stroke="#fff" stroke-width="120" stroke-dasharray="2"/>
+            </symbol>)")
+            .Bake();
+        Screen::SetSize(kAll.max);
+        painter.Begin(kAll);
+        painter.Fill({}, kAll, kBlack);
+    }
+
+    Picture Shot() {
+        renderer.Draw(painter);
+        return renderer.Capture();
+    }
+
+    TestArt art;
+    Painter painter;
+    Renderer renderer{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Drivers, PixelTest, testing::Values(Renderer::Driver::Best, Renderer::Driver::Software),
+                         [](const auto& each) { return std::string(EnumName(each.param)); });
+
+TEST_P(PixelTest, ShowsTheWorldUprightInTheColumnAndLoadsOnlyWhatIsSeen) {
+    Make("{Camera: {orthographicSize: 32}}");
+    Node& sprite = Make("{position: [40, 0], SpriteRenderer: {sprite: quarters, flipX: true}}");
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.TextureBytes(), 0u);
+
+    sprite.SetPosition({24, 0});
+    renderer.DrawFrame();
+    const Picture shot = renderer.Capture();
+    EXPECT_THAT(shot.At(44, 36), Looks(kGreen));
+    EXPECT_THAT(shot.At(44, 44), Looks(kWhite));
+    EXPECT_THAT(shot.At(49, 44), Looks(kBlue));
+    EXPECT_EQ(shot.At(52, 44), shot.At(0, 0));
+}
+
+TEST_P(PixelTest, ClipsWithoutBreakingTheBatch) {
+    const Sprite& quarters = Sprite::Require("quarters");
+    painter.Draw(quarters, {}, {{0, 0}, {8, 8}});
+    {
+        const Painter::Clip clip(painter, {{16, 16}, {40, 64}});
+        painter.Draw(quarters, Affine::From({64, 0}, 90, Vec2(1)), kAll);
+    }
+    EXPECT_EQ(painter.DrawCalls(), 2);
+    const Picture shot = Shot();
+    EXPECT_THAT(shot.At(20, 20), Looks(kBlue));
+    EXPECT_THAT(shot.At(37, 50), Looks(kGreen));
+    EXPECT_THAT(shot.At(42, 50), Looks(kBlack));
+}
+
+TEST_P(PixelTest, DrawsSlicesPartsSectorsAndLight) {
+    const Sprite& quarters = Sprite::Require("quarters");
+    painter.DrawSliced(quarters, {}, {{0, 0}, {32, 32}}, 1);
+    painter.DrawPart(quarters, {}, {{32, 0}, {64, 32}}, {{0, 0}, {.75f, 1}});
+    painter.DrawSector(quarters, {}, {{0, 32}, {32, 64}}, 90, -225);
+    painter.Fill({}, {{32, 32}, {64, 64}}, kBlue);
+    painter.Draw(quarters, {}, {{32, 32}, {64, 64}}, kWhite.WithAlpha(.5f), Blend::Additive);
+    const Picture shot = Shot();
+    const std::tuple<int, int, Color> expected[] = {
+        {5, 5, kRed},          {12, 4, kGreen}, {12, 12, kWhite},                   // sliced
+        {52, 8, kGreen},       {60, 8, kBlack},                                     // part
+        {24, 56, kWhite},      {12, 35, kRed},  {3, 44, kBlack},  {8, 56, kBlack},  // sector
+        {40, 40, {.5f, 0, 1}},
+    };
+    for (const auto& [x, y, color] : expected) EXPECT_THAT(shot.At(x, y), Looks(color)) << x << ", " << y;
+}
+
+TEST_P(PixelTest, EdgesHaveNoFringeAtAnySize) {
+    painter.Fill({}, kAll, kWhite);
+    for (const float side : {5.f, 11.f, 47.f})
+        painter.Draw(Sprite::Require("disc"), {}, Rect::Around(Vec2(side * .7f + .3f), Vec2(side)));
+    EXPECT_THAT(Shot().pixels, testing::Each(testing::Ge(250)));
+}
+
+TEST_P(PixelTest, ShrunkenPicturesAreAveraged) {
+    ASSERT_EQ(renderer.IsAccelerated(), GetParam() == Renderer::Driver::Best);
+    if (!renderer.IsAccelerated()) return;
+    const Sprite* stripes = Sprite::Find("stripes");
+    const SpritePack pack({&stripes, 1});
+    painter.Draw(*stripes, {}, {{0, 0}, {23, 23}});
+    painter.Draw(*pack.Packed(stripes), {}, {{0, 32}, {23, 55}});
+    const Picture shot = Shot();
+    for (int x = 2; x < 21; ++x) {
+        for (const int y : {10, 42}) EXPECT_THAT(shot.At(x, y), Looks(Color{.5f, .5f, .5f}));
+    }
+}
+
+TEST_P(PixelTest, APackLooksLikeItsOriginals) {
+    const std::array sprites{Sprite::Find("disc"), Sprite::Find("stripes"), Sprite::Find("quarters")};
+    const auto paint = [&](const SpritePack& pack) {
+        painter.Begin(kAll);
+        for (float at = 0; const Sprite* sprite : {sprites[2], sprites[0]}) {
+            painter.Draw(*pack.Packed(sprite), {}, {Vec2(at), Vec2(at + 32)});
+            at += 16;
+        }
+        return Shot().pixels;
+    };
+    EXPECT_EQ(paint(SpritePack(sprites)), paint(SpritePack({})));
+}
+
+TEST_P(PixelTest, ShowsChangesToAWrittenTexture) {
+    PixelTexture texture(8, 8);
+    painter.Draw(Sprite::Of(texture), {}, kAll);
+    EXPECT_THAT(Shot().At(32, 56), Looks(kBlack));
+    std::ranges::fill(texture.Edit(0, 4), 255);
+    EXPECT_THAT(Shot().At(32, 56), Looks(kWhite));
+    EXPECT_THAT(Shot().At(32, 8), Looks(kBlack));
+}
+
+TEST_P(PixelTest, PreloadsAndLetsGoOfTheStaleWhenRoomIsShort) {
+    Sprite::Preload("Test");
+    for (int tries = 0; tries < 5000 && renderer.TextureBytes() == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Shot();
+    }
+    Seconds(TextureStore::kIdleSeconds + 1);
+    Shot();
+    EXPECT_GT(renderer.TextureBytes(), 0u);
+
+    const PixelTexture huge(8192, TextureStore::kBudgetBytes / 8192 / Texture::kBytesPerPixel);
+    painter.Draw(Sprite::Of(huge), {}, kAll);
+    Shot();
+    EXPECT_EQ(renderer.TextureBytes(), TextureStore::kBudgetBytes);
+}
+
+}  // namespace
+}  // namespace velvaro
