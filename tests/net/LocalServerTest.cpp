@@ -1,6 +1,7 @@
 // The game against the local server, and that server against a client that does not behave.
 #include "app/LocalServer.h"
 
+#include "data/storage/SavedPrefsEx.h"
 #include "engine/core/Strings.h"
 #include "net/ConnectionTest.h"
 #include "net/DebugCode.h"
@@ -20,6 +21,7 @@ protected:
         Deployment::Current().LookupUrl = Deployment::Current().SurveyUrl = "";
         MakeForTheRun<LocalServer>();
         StartManager();
+        Scene().AddChild("SavedPrefsEx").Add<SavedPrefsEx>();
         manager->StartConnect();
     }
     // Takes no frame while an answer is under way, and counts the frames up to the next event.
@@ -47,6 +49,26 @@ TEST_F(LocalPlay, AcknowledgedUploadsAreRestoredIntoAnEmptyStore) {
     EXPECT_EQ(Await(), Events{"login true 1 1Money=25 2Name=貓\n屋"});
     for (const auto& file : fs::directory_iterator(folder.Path() / "server"))
         EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+}
+
+TEST_F(LocalPlay, ABatchThatWasLostArrivesAfterARelaunch) {
+    Launch();
+    Await();
+    SocketBridge::Disconnect(false);
+    SavedPrefsEx::SetInt("Money", 70);
+    Seconds(31);
+    EXPECT_EQ(StoredSettings::GetString("KEY_FAIL_BUFFER"), R"({"1":{"1Money":"70"}})");
+
+    Launch();
+    EXPECT_EQ(Await(), Events{"login true 1"});
+    Seconds(31);
+    EXPECT_EQ(Await(), Events{"saved true 1"});
+    EXPECT_EQ(StoredSettings::GetString("KEY_FAIL_BUFFER"), "{}");
+
+    StoredSettings::DeleteAll();
+    Launch();
+    Await();
+    EXPECT_EQ(StoredSettings::GetInt("Money"), 70);
 }
 
 TEST_F(LocalPlay, DeletingLeavesNothingOnEitherSide) {
