@@ -61,6 +61,8 @@ std::optional<Key> KeyOf(const SDL_Keysym& key) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        case SDLK_b: return Key::B;
+        case SDLK_n: return Key::N;
         case SDLK_v: return key.mod & KMOD_CTRL ? std::optional(Key::Paste) : std::nullopt;
         case SDLK_INSERT: return key.mod & KMOD_SHIFT ? std::optional(Key::Paste) : std::nullopt;
         default: return std::nullopt;

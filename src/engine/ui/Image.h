@@ -21,7 +21,9 @@ public:
     void SetOverrideSprite(const Sprite* sprite);
     const Sprite* ShownSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }
 
+    Type GetType() const { return _type; }
     void SetType(Type type) { _type = type; }
+    void SetFillMethod(FillMethod method) { _fillMethod = method; }
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }

@@ -25,11 +25,12 @@ void Input::StopTextInput() {
 
 void Input::BeginFrame() {
     _frame = std::exchange(_queue, {});
+    _pressed.clear();
     _released.clear();
     for (const InputEvent& event : _frame) {
         if (event.kind == Kind::PointerDown) _down.insert(event.pointer);
         if (event.kind == Kind::PointerUp) _down.erase(event.pointer);
-        if (event.kind == Kind::KeyDown && _textInput) _takenByText.insert(event.key);
+        if (event.kind == Kind::KeyDown) (_textInput ? _takenByText : _pressed).insert(event.key);
         if (event.kind == Kind::KeyUp && !_takenByText.erase(event.key)) _released.insert(event.key);
         Log::Guard([&] { OnEvent.Raise(event); });
     }

@@ -12,7 +12,7 @@
 
 namespace velvaro {
 
-enum class Key { Escape, Backspace, Delete, Enter, Left, Right, Home, End, Paste };
+enum class Key { Escape, Backspace, Delete, Enter, Left, Right, Home, End, Paste, B, N };
 
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Composition };
@@ -44,6 +44,7 @@ public:
     void Compose(std::string text) { _queue.push_back({.kind = Kind::Composition, .text = std::move(text)}); }
 
     // In this frame. A key that went down while text was being edited belongs to the text, and is not reported.
+    static bool KeyPressed(Key key) { return Current()._pressed.contains(key); }
     static bool KeyReleased(Key key) { return Current()._released.contains(key); }
     static bool PointerPressed(int pointer = 0) { return Current().Saw(Kind::PointerDown, pointer); }
     static bool PointerReleased(int pointer = 0) { return Current().Saw(Kind::PointerUp, pointer); }
@@ -69,6 +70,7 @@ private:
     std::vector<InputEvent> _queue;
     std::vector<InputEvent> _frame;
     std::set<int> _down;
+    std::set<Key> _pressed;
     std::set<Key> _released;
     std::set<Key> _takenByText;
     bool _textInput = false;

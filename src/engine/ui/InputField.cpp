@@ -115,6 +115,8 @@ void InputField::HandleKey(Key key) {
         case Key::Right: _caret = std::min(_caret + 1, Count(_text)); break;
         case Key::Home: _caret = 0; break;
         case Key::End: _caret = Count(_text); break;
+        case Key::B:
+        case Key::N: break;
         case Key::Paste:
             if (const auto& read = Input::Current().readClipboard) Insert(read());
             break;

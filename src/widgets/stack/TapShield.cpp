@@ -1,0 +1,21 @@
+#include "widgets/stack/TapShield.h"
+
+#include "engine/ui/Graphic.h"
+
+namespace velvaro {
+
+void TapShield::SetUp(Node& screen, bool up) {
+    if (up == IsUp()) return;
+    if (!_cover) {
+        _cover = &screen.AddChild("TapShield");
+        _cover->Stretch();
+        _cover->Add<HitArea>();
+    }
+    _cover->SetAsLastSibling();
+    _cover->SetActive(up);
+    // The cover alone would miss a button on the root, or one that a sorting order lifts above it.
+    auto* group = screen.Get<CanvasGroup>();
+    (group ? *group : screen.Add<CanvasGroup>()).SetInteractable(!up);
+}
+
+}  // namespace velvaro
