@@ -32,7 +32,8 @@ SDL_Window* Open(const std::string& title) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool named = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    const bool started = named && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     std::string problem = "there is no display";
     if (started && HasDisplay()) {
         SDL_Rect desktop{0, 0, ToInt(Screen::kDesignSize.x), ToInt(Screen::kDesignSize.y)};

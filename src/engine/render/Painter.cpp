@@ -36,8 +36,9 @@ uint8_t ToByte(float channel) {
     return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.f) * 255 + .5f) : 0;
 }
 
+// From the upper left: only with that diagonal does the software renderer know an upright quad, and blit it.
 std::array<Vec2, 4> Corners(const Rect& rect) {
-    return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+    return {Vec2{rect.min.x, rect.max.y}, rect.min, {rect.max.x, rect.min.y}, rect.max};
 }
 
 Vec2 PointAt(const Rect& rect, Vec2 fraction) {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include "engine/render/Frame.h"
 #include "engine/render/Screen.h"
@@ -12,6 +14,18 @@ namespace velvaro {
 namespace {
 
 constexpr SDL_Color kBars{0x3a, 0x24, 0x1b, 0xff};
+
+// OpenGL's libraries leak when they are unloaded, and are slow to load again, so once loaded they stay.
+void PinGraphicsLibraries() {
+    std::vector<std::string> files;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* all) {
+            static_cast<std::vector<std::string>*>(all)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &files);
+    for (const std::string& file : files) dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 // Null without OpenGL.
 std::shared_ptr<SDL_Window> OpenHiddenWindow() {
@@ -33,6 +47,7 @@ struct Renderer::Device {
     void Adopt(SDL_Renderer* made) {
         if (!made) throw std::runtime_error(fmt::format("Nothing can be drawn: {}", SDL_GetError()));
         renderer.reset(made);
+        PinGraphicsLibraries();
         textures.emplace(*made);
     }
 
@@ -111,9 +126,13 @@ void Renderer::Draw(const Painter& painter) {
     SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer);
     device.vertices.clear();
-    for (const auto& [position, uv, color] : painter.Vertices())
+    // The software renderer drops the fractions of place and size separately, which would open seams between slices.
+    const bool wholePixels = !IsAccelerated();
+    for (const auto& [position, uv, color] : painter.Vertices()) {
+        const Vec2 at = wholePixels ? glm::round(position) : position;
         device.vertices.push_back(
-            {{position.x, device.size.y - position.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
+            {{at.x, device.size.y - at.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
+    }
     for (const Painter::Batch& batch : painter.Batches()) {
         const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Texture* texture = nullptr;
