@@ -18,7 +18,7 @@ namespace velvaro::bake {
 namespace {
 
 // Raise this whenever the same drawings would give other files, so that cached ones are not used.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr int kPageSide = 2048;
 constexpr int kLargestSide = 4096;
 constexpr int kGutter = Texture::kGutter;
@@ -32,7 +32,9 @@ struct Page {
 };
 
 std::string Describe(const Drawing& drawing) {
-    return fmt::format("{} {} {} {} {} {} {} {} {}", drawing.PixelWidth(), drawing.PixelHeight(), drawing.size.x, drawing.size.y, drawing.pivot.x, drawing.pivot.y, drawing.pixelsPerUnit, fmt::join(drawing.border, " "), drawing.name);
+    return fmt::format("{} {} {} {} {} {} {} {} {}", drawing.PixelWidth(), drawing.PixelHeight(), drawing.size.x,
+                       drawing.size.y, drawing.pivot.x, drawing.pivot.y, drawing.pixelsPerUnit,
+                       fmt::join(drawing.border, " "), drawing.name);
 }
 
 std::vector<Page> Pack(const std::vector<Drawing>& drawings) {
@@ -41,8 +43,10 @@ std::vector<Page> Pack(const std::vector<Drawing>& drawings) {
     std::vector<stbrp_rect> waiting;
     for (int i = 0; const Drawing& drawing : drawings) {
         if (std::max(drawing.PixelWidth(), drawing.PixelHeight()) > kLargestSide - 2 * kGutter)
-            throw ContentError(fmt::format("{}: too large for a texture of {} pixels; lower data-bake", drawing.source, kLargestSide));
-        const stbrp_rect cell{i++, Texture::CellSide(drawing.PixelWidth()) / kGutter, Texture::CellSide(drawing.PixelHeight()) / kGutter};
+            throw ContentError(
+                fmt::format("{}: too large for a texture of {} pixels; lower data-bake", drawing.source, kLargestSide));
+        const stbrp_rect cell{i++, Texture::CellSide(drawing.PixelWidth()) / kGutter,
+                              Texture::CellSide(drawing.PixelHeight()) / kGutter};
         if (std::max(cell.w, cell.h) > kSide) {
             pages.push_back({.cells = {cell}});
         } else {
@@ -72,7 +76,9 @@ std::vector<Pixel> StraightAlpha(cairo_surface_t* surface, int count) {
     for (int i = 0; i < count; ++i) {
         const uint32_t alpha = words[i] >> 24;
         if (alpha == 0) continue;
-        const auto channel = [&](int shift) { return static_cast<uint8_t>(((words[i] >> shift & 255) * 255 + alpha / 2) / alpha); };
+        const auto channel = [&](int shift) {
+            return static_cast<uint8_t>(((words[i] >> shift & 255) * 255 + alpha / 2) / alpha);
+        };
         pixels[i] = {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
     }
     return pixels;
@@ -110,6 +116,21 @@ void PaintCell(const Drawing& drawing, const stbrp_rect& cell, std::vector<Pixel
     }
 }
 
+void AppendHalvings(std::vector<Pixel>& pixels, int width, int height) {
+    for (int level = 1; level <= Texture::kHalvings; ++level, width /= 2, height /= 2) {
+        const size_t start = pixels.size() - static_cast<size_t>(width) * height;
+        for (int y = 0; y < height; y += 2) {
+            for (int x = 0; x < width; x += 2) {
+                const Pixel *upper = &pixels[start + y * width + x], *lower = upper + width;
+                Pixel mean;
+                for (size_t c = 0; c < mean.size(); ++c)
+                    mean[c] = (upper[0][c] + upper[1][c] + lower[0][c] + lower[1][c] + 2) / 4;
+                pixels.push_back(mean);
+            }
+        }
+    }
+}
+
 void InParallel(int count, const auto& step) {
     std::atomic<int> next = 0;
     std::vector<std::future<void>> workers(std::clamp<int>(std::thread::hardware_concurrency(), 1, count));
@@ -128,7 +149,9 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
 
 std::string BakePage(const Page& page, const std::vector<Drawing>& drawings) {
     std::vector<Pixel> pixels(static_cast<size_t>(page.width) * page.height);
-    InParallel(Count(page.cells), [&](int i) { PaintCell(drawings[page.cells[i].id], page.cells[i], pixels, page.width); });
+    InParallel(Count(page.cells),
+               [&](int i) { PaintCell(drawings[page.cells[i].id], page.cells[i], pixels, page.width); });
+    AppendHalvings(pixels, page.width, page.height);
     const size_t bytes = pixels.size() * sizeof(Pixel);
     std::string compressed(ZSTD_compressBound(bytes), '\0');
     compressed.resize(ZSTD_compress(compressed.data(), compressed.size(), pixels.data(), bytes, ZSTD_CLEVEL_DEFAULT));
@@ -153,9 +176,12 @@ void BakeAtlas(const std::string& atlas, const std::vector<Drawing>& drawings, c
     for (int number = 0; const Page& page : pages) {
         list += fmt::format("page {} {} {}\n", page.width, page.height, pageName(number++));
         for (const stbrp_rect& cell : page.cells)
-            list += fmt::format("sprite {} {} {}\n", (cell.x + 1) * kGutter, (cell.y + 1) * kGutter, Describe(drawings[cell.id]));
+            list += fmt::format("sprite {} {} {}\n", (cell.x + 1) * kGutter, (cell.y + 1) * kGutter,
+                                Describe(drawings[cell.id]));
     }
-    if (!pages.empty()) InParallel(Count(pages), [&](int i) { WriteFile(folder / (pageName(i) + ".page"), BakePage(pages[i], drawings)); });
+    if (!pages.empty())
+        InParallel(Count(pages),
+                   [&](int i) { WriteFile(folder / (pageName(i) + ".page"), BakePage(pages[i], drawings)); });
     WriteFile(folder / (key + ".atlas"), list);
 }
 

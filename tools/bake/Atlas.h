@@ -1,5 +1,6 @@
 // Renders and packs the drawings of one atlas into the files that engine/render/Sprite.cpp reads: <key>.atlas, a list
-// of pages and sprites, and for each page <key>-<number>.page, its RGBA pixels compressed with zstd.
+// of pages and sprites, and for each page <key>-<number>.page, its RGBA pixels and their halvings, compressed with
+// zstd.
 #pragma once
 
 #include <filesystem>

@@ -26,8 +26,8 @@ std::unique_ptr<uint8_t[]> Decode(const std::filesystem::path& file, size_t byte
 
 bool AtlasPage::Prepare() const {
     if (!_pixels.valid())
-        _pixels =
-            std::async(std::launch::async, Decode, Resources::Find(_path, kEnding).value_or(""), RowBytes() * Height());
+        _pixels = std::async(std::launch::async, Decode, Resources::Find(_path, kEnding).value_or(""),
+                             StartOf(kHalvings + 1));
     return _pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -35,7 +35,14 @@ void AtlasPage::Upload(TextureWriter& writer) const {
     Prepare();
     const auto pixels = _pixels.get();
     if (!pixels) throw ContentError(_path + kEnding + ": missing or damaged");
-    writer.Write(0, {pixels.get(), RowBytes() * Height()});
+    writer.Write(0, {pixels.get(), StartOf(1)});
+    for (int level = 1; level <= kHalvings; ++level) writer.WriteHalving(level, pixels.get() + StartOf(level));
+}
+
+size_t AtlasPage::StartOf(int level) const {
+    size_t start = 0;
+    for (int i = 0; i < level; ++i) start += (RowBytes() >> i) * (Height() >> i);
+    return start;
 }
 
 }  // namespace velvaro

@@ -18,6 +18,9 @@ public:
     void Upload(TextureWriter& writer) const override;
 
 private:
+    // The halvings follow the full picture; one level past the last is the end.
+    size_t StartOf(int level) const;
+
     std::string _path;
     mutable std::future<std::unique_ptr<uint8_t[]>> _pixels;
 };

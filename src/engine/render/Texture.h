@@ -22,6 +22,8 @@ class TextureWriter {
 public:
     virtual ~TextureWriter() = default;
     virtual void Write(int firstRow, std::span<const uint8_t> rows) = 0;
+    // Only for Content::Fixed: its halvings in turn, from level 1.
+    virtual void WriteHalving(int level, const uint8_t* pixels) = 0;
     // Only for a texture whose content is Content::Copied.
     virtual void Copy(const Texture& from, const PixelRect& source, int x, int y) = 0;
 };

@@ -17,6 +17,22 @@ Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+// SDL knows no mipmaps, so this goes to OpenGL itself; other drivers do without. The step supplies the halvings of the
+// bound texture, up to the given level.
+void SetHalvings(SDL_Renderer& renderer, SDL_Texture* copy, int level, const auto& supply) {
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(&renderer, &info);
+    if (std::string_view(info.name) != "opengl") return;
+    SDL_RenderFlush(&renderer);
+    if (SDL_GL_BindTexture(copy, nullptr, nullptr) != 0) return;
+    const auto set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kHalvingBias);
+    supply();
+    SDL_GL_UnbindTexture(copy);
+}
+
 }  // namespace
 
 class TextureStore::Writer final : public TextureWriter {
@@ -27,6 +43,15 @@ public:
     void Write(int firstRow, std::span<const uint8_t> rows) override {
         const SDL_Rect area{0, firstRow, _texture.Width(), static_cast<int>(rows.size() / _texture.RowBytes())};
         SDL_UpdateTexture(_copy, &area, rows.data(), static_cast<int>(_texture.RowBytes()));
+    }
+
+    void WriteHalving(int level, const uint8_t* pixels) override {
+        SetHalvings(_store._renderer, _copy, level, [&] {
+            GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+            GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8,
+                                                               _texture.Width() >> level, _texture.Height() >> level, 0,
+                                                               GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        });
     }
 
     void Copy(const Texture& from, const PixelRect& source, int x, int y) override {
@@ -93,29 +118,14 @@ TextureStore::Entry TextureStore::Load(const Texture& texture) {
         SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
         Writer writer(*this, texture, copy);
         texture.Upload(writer);
-        if (texture.Kind() != Texture::Content::Changing) AddHalvings(*copy);
+        if (texture.Kind() == Texture::Content::Copied)
+            SetHalvings(_renderer, copy, Texture::kHalvings,
+                        [] { GlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D); });
         return entry;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return {&texture};
     }
-}
-
-// SDL knows no mipmaps, so this goes to OpenGL itself.
-void TextureStore::AddHalvings(SDL_Texture& copy) {
-    SDL_RendererInfo info;
-    SDL_GetRendererInfo(&_renderer, &info);
-    if (std::string_view(info.name) != "opengl") return;
-    const auto setInteger = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
-    const auto setFloat = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
-    const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
-    SDL_RenderFlush(&_renderer);
-    if (!setInteger || !setFloat || !generate || SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
-    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, Texture::kHalvings);
-    setInteger(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kHalvingBias);
-    generate(GL_TEXTURE_2D);
-    SDL_GL_UnbindTexture(&copy);
 }
 
 }  // namespace velvaro

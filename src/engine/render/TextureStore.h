@@ -36,7 +36,6 @@ private:
     class Writer;
 
     Entry Load(const Texture& texture);
-    void AddHalvings(SDL_Texture& copy);
 
     SDL_Renderer& _renderer;
     std::unordered_map<const Texture*, Entry> _entries;
