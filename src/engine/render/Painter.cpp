@@ -27,6 +27,14 @@ struct Shape {
         return kept;
     }
 
+    // The software renderer blits any rectangle that is split from its upper left corner, taking it to be upright.
+    void StartAtUpperLeftOfTexture() {
+        const auto first =
+            std::ranges::min_element(uvs.begin(), uvs.begin() + count, {}, [](Vec2 uv) { return uv.x + uv.y; });
+        std::rotate(positions.begin(), positions.begin() + (first - uvs.begin()), positions.begin() + count);
+        std::rotate(uvs.begin(), first, uvs.begin() + count);
+    }
+
     std::array<Vec2, kMostCorners + 4> positions;
     std::array<Vec2, kMostCorners + 4> uvs;
     size_t count = 0;
@@ -36,7 +44,6 @@ uint8_t ToByte(float channel) {
     return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.f) * 255 + .5f) : 0;
 }
 
-// From the upper left: only with that diagonal does the software renderer know an upright quad, and blit it.
 std::array<Vec2, 4> Corners(const Rect& rect) {
     return {Vec2{rect.min.x, rect.max.y}, rect.min, {rect.max.x, rect.min.y}, rect.max};
 }
@@ -138,6 +145,7 @@ void Painter::Polygon(const Texture* texture, const Affine& toWorld, std::span<c
         if (bounds.max[axis] > _clip.max[axis]) shape = shape.Cut(axis, _clip.max[axis], -1);
     }
     if (shape.count < 3) return;
+    shape.StartAtUpperLeftOfTexture();
 
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().blend != blend)
         _batches.push_back({texture, blend, Count(_vertices), 0});
