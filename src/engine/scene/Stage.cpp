@@ -28,7 +28,6 @@ void Stage::ChangeScene() {
     _scene = scene.release();
     _scene->SetName(name);
     _scene->SetParent(_root);
-    OnSceneLoaded.Raise();
 }
 
 void Stage::StartComponents() {

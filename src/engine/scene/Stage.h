@@ -18,8 +18,6 @@ public:
     // At the start of the next frame the scene is destroyed and the template "Scenes/<name>" takes its place.
     void LoadScene(std::string name) { _nextScene = std::move(name); }
     void KeepAcrossScenes(Node& node) { node.SetParent(_root); }
-    // Raised after the creation steps of a new scene, before its start steps.
-    Signal<> OnSceneLoaded;
 
     // The steps of a frame, for Engine.
     void ChangeScene();

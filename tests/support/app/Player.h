@@ -1,0 +1,43 @@
+// A whole-game test's player: the driver in a fresh data folder, with the log captured.
+//
+//     Player player{Saves::AfterTutorial().WithCoins(10)};
+//     player.Tap("設施").Tap("L_twotable2_001").Tap("BuyButton");
+//     EXPECT_TRUE(player.Sees("喵幣不足！"));
+//     EXPECT_EQ(player.Relaunch().Coins(), 10);
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/app/Saves.h"
+#include "support/engine/LogCapture.h"
+#include "support/engine/TempFolder.h"
+#include "tools/drive/Driver.h"
+
+namespace velvaro {
+
+// What must be in place before the driver launches the game.
+struct PlayerDevice {
+    explicit PlayerDevice(const Save& save);
+
+    LogCapture log;
+    TempFolder folder;
+};
+
+class Player : public PlayerDevice, public Driver {
+public:
+    static constexpr Vec2 kTallScreen{576, 1280};
+
+    // Launches the game and waits until the cafe has opened.
+    explicit Player(const Save& save = Saves::Empty(), Vec2 size = Screen::kDesignSize, uint64_t seed = 1);
+
+    // Quits, launches again and waits until the cafe has opened.
+    Player& Relaunch();
+    DataModal& Data() { return DataModal::Instance(); }
+    int Coins() { return Data().ProfileData().Money(); }
+
+private:
+    void WaitForCafe();
+};
+
+}  // namespace velvaro
