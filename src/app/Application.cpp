@@ -6,6 +6,7 @@
 #include "engine/scene/Stage.h"
 #include "platform/DataFolder.h"
 #include "platform/StoredSettings.h"
+#include "widgets/display/SafeAreaHelper.h"
 
 namespace velvaro {
 
@@ -16,6 +17,7 @@ Application::Application(const TimeSource& time, const std::filesystem::path& da
     StoredSettings::Open(dataFolder / "settings.db");
     MakeForTheRun<LocalServer>();
 
+    SafeAreaHelper::Initial();
     Stage::Current().LoadScene("LoginScene");
 }
 

@@ -100,6 +100,10 @@ Window::Window(const std::string& title) {
 
 Window::~Window() = default;
 
+void Window::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
+
 void Window::RunUntilQuit() {
     while (!Engine::Instance()->IsQuitRequested()) Step();
 }

@@ -18,6 +18,9 @@ public:
     explicit Window(const std::string& title);
     ~Window() override;
 
+    // From now on the screen saver stays off. Without a window it does nothing.
+    static void KeepScreenAwake();
+
     // Takes frames until the engine is asked to quit, which closing the window, SIGINT and SIGTERM do.
     void RunUntilQuit();
     // One turn of that loop: the events that have come, then a frame. While minimised, it sleeps instead.

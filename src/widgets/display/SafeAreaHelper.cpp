@@ -15,7 +15,8 @@ struct SafeArea {
 
 VELVARO_COMPONENT(SafeAreaHelper);
 
-void SafeAreaHelper::Initial(float topDistance) {
+void SafeAreaHelper::Initial() {
+    const float topDistance = Screen::Size().y - Screen::SafeArea().max.y;
     ForTheRun<SafeArea>().topDistance = topDistance;
     Log::Info("safeAreaTopDistance: {}", topDistance);
 }

@@ -7,8 +7,9 @@ namespace velvaro {
 
 class SafeAreaHelper : public Component {
 public:
-    // Once, before the first scene, with the screen pixels that are covered. Nothing covers a window.
-    static void Initial(float topDistance = 0);
+    // Once, before the first scene.
+    static void Initial();
+    // In screen pixels.
     static float SafeAreaTopDistance();
 
 private:

@@ -1,0 +1,101 @@
+#include "engine/core/Resources.h"
+#include "engine/scene/Stage.h"
+#include "platform/Deployment.h"
+#include "platform/StoredSettings.h"
+#include "screens/login/LoginScene.h"
+#include "support/app/Player.h"
+
+namespace velvaro {
+namespace {
+
+// The real launch, up to an empty cafe that leaves the stored settings as the login left them.
+class Launch : public PlayerDevice, public Driver {
+public:
+    explicit Launch(const Save& save = Saves::Empty()) : PlayerDevice(save), Driver({.dataFolder = folder.Path()}) {
+        Resources::Provide("Scenes/GameScene.yaml", "name: GameScene");
+        _lookupUrl = Deployment::Current().LookupUrl;
+    }
+
+    void CutTheLine() {
+        log.ExpectAnyErrors();
+        Deployment::Current().LookupUrl = "https://127.0.0.1:1";
+    }
+    void MendTheLine() { Deployment::Current().LookupUrl = _lookupUrl; }
+    float Bar() const { return Find("LoadingBar")->Require<ProgressBar>().Value(); }
+    void UntilScene(std::string name) {
+        Until([&] { return Stage::Current().SceneName() == name; }, 5, name);
+    }
+
+private:
+    std::string _lookupUrl;
+};
+
+TEST(Login, AnUnfinishedFirstRunIsWipedAllButItsRecordId) {
+    Launch game(Saves::Empty().WithInt("Velvaro_Money", 70).WithInt("Leftover", 1));
+    game.Wait(.8);
+    EXPECT_EQ(game.Bar(), 0) << "the logo comes first";
+    game.UntilScene("GameScene");
+    EXPECT_FALSE(StoredSettings::HasKey("Leftover"));
+    EXPECT_EQ(DataModal::Instance().ProfileData().Money(), 0) << "the models were built after the wipe";
+    EXPECT_EQ(StoredSettings::GetInt("SocketData_RID"), 1);
+}
+
+TEST(Login, APlayerPastTheTutorialKeepsEverything) {
+    Launch game(Saves::AfterTutorial().WithCoins(70));
+    game.UntilScene("GameScene");
+    EXPECT_EQ(DataModal::Instance().ProfileData().Money(), 70);
+}
+
+TEST(Login, WithoutAServerAKnownPlayerPlaysOn) {
+    Launch game(Saves::AfterTutorial().WithCoins(70).WithInt("SocketData_RID", 9));
+    game.CutTheLine();
+    game.UntilScene("GameScene");
+    EXPECT_EQ(DataModal::Instance().ProfileData().Money(), 70);
+    EXPECT_EQ(SocketManager::RID(), 9);
+}
+
+TEST(Login, WithoutAServerANewPlayerRetriesUntilThereIsOne) {
+    Launch game;
+    game.CutTheLine();
+    game.Until("連線失敗").Wait(3);
+    EXPECT_FLOAT_EQ(game.Bar(), .15f);
+    EXPECT_FLOAT_EQ(game.Find("Walker")->LocalPosition().x, -122.5f);
+
+    game.Tap("重試").Wait(3);
+    EXPECT_TRUE(game.Find("RetryButton")->Require<Button>().Interactable()) << "it failed again";
+    game.MendTheLine();
+    game.Tap("重試");
+    EXPECT_FALSE(game.Find("RetryButton")->Require<Button>().Interactable());
+    game.UntilScene("GameScene");
+    EXPECT_EQ(SocketManager::RID(), 1);
+}
+
+TEST(Login, AConnectionThatClosesWhileTheBarFillsWipesAndLoadsNothingTwice) {
+    Launch game;
+    game.Until([&] { return game.Bar() > .5f; });
+    StoredSettings::SetInt("WrittenSince", 1);
+    SocketManager::Instance()->SocketClosed();
+    game.UntilScene("GameScene");
+    const Ref<Node> cafe = &Stage::Current().Scene();
+    game.Wait(3);
+    EXPECT_TRUE(cafe);
+    EXPECT_TRUE(StoredSettings::HasKey("WrittenSince"));
+}
+
+TEST(DebugScene, LeadsBackToTheCafeOrDeletesTheProgressAndQuits) {
+    if (!Build::HasDebugControls()) GTEST_SKIP();
+    Launch game(Saves::AfterTutorial().WithCoins(70));
+    game.UntilScene("GameScene");
+    Stage::Current().LoadScene("DebugScene");
+    game.Frames(1).Tap("回到遊戲");
+    EXPECT_EQ(Stage::Current().SceneName(), "GameScene");
+
+    Stage::Current().LoadScene("DebugScene");
+    game.Frames(1).Tap("刪除進度");
+    ASSERT_FALSE(game.IsRunning());
+    game.Relaunch();
+    EXPECT_FALSE(StoredSettings::HasKey("Velvaro_Money"));
+}
+
+}  // namespace
+}  // namespace velvaro
