@@ -67,10 +67,8 @@ void PushScene::OnFrame() {
 }
 
 void PushScene::DispatchBackKey() {
-    if (_backKeyArray.empty()) {
-        if (IsAnyLayerClosing()) return;
-        return _pushLayerArray.size() >= 2 ? PopLayer(1) : OnKeyBackPressed();
-    }
+    if (IsPoppedLayerClosing()) return;
+    if (_backKeyArray.empty()) return _pushLayerArray.size() >= 2 ? PopLayer(1) : OnKeyBackPressed();
     const auto handler = std::find_if(_backKeyArray.rbegin(), _backKeyArray.rend(), std::mem_fn(&IBackKey::IsActive));
     if (handler == _backKeyArray.rend() || (*handler)->IsClosing()) return;
     try {
@@ -80,8 +78,11 @@ void PushScene::DispatchBackKey() {
     }
 }
 
-bool PushScene::IsAnyLayerClosing() const {
-    return std::ranges::any_of(GetNode().GetAllInChildren<velvaro::PushLayer>(), &velvaro::PushLayer::IsClosing);
+// The layer that it uncovers may already be listening, and must not take the second half of a double press.
+bool PushScene::IsPoppedLayerClosing() const {
+    return std::ranges::any_of(GetNode().GetAllInChildren<velvaro::PushLayer>(), [this](const auto* layer) {
+        return layer->IsClosing() && std::ranges::count(_pushLayerArray, &layer->GetNode(), &Ref<Node>::Get) == 0;
+    });
 }
 
 void PushScene::OnKeyBackPressed() {

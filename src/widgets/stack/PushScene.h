@@ -21,7 +21,7 @@ public:
     // -1 closes every layer.
     static void PopLayer(int popCount = 1);
 
-    // A handler is a component; it removes itself when it is disabled.
+    // A handler must remove itself before it is destroyed, as layers and dialogs do when they are disabled.
     static void AddBackKey(IBackKey* handler);
     static void RemoveBackKey(IBackKey* handler);
 
@@ -36,7 +36,7 @@ private:
     void OnCreate() override { SetInstance(this); }
     void OnFrame() override;
     void DispatchBackKey();
-    bool IsAnyLayerClosing() const;
+    bool IsPoppedLayerClosing() const;
 
     std::vector<Ref<Node>> _pushLayerArray;
     std::vector<IBackKey*> _backKeyArray;
