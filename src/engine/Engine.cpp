@@ -31,7 +31,7 @@ void Engine::Frame(bool draw) {
     stage.StartComponents();
     stage.StepComponents();
     Raise(Phase::Tweens);
-    scheduler.Poll(Waiter::Moment::Tasks);
+    scheduler.Poll(Suspension::Moment::Tasks);
     // What this frame has made so far starts before it is first drawn.
     stage.StartComponents();
     Raise(Phase::Skeletons);
@@ -39,7 +39,7 @@ void Engine::Frame(bool draw) {
     stage.Root().UpdateLayout();
     Raise(Phase::Layout);
     if (draw) Raise(Phase::Draw);
-    scheduler.Poll(Waiter::Moment::EndOfFrame);
+    scheduler.Poll(Suspension::Moment::EndOfFrame);
     stage.DestroyDoomed();
     Raise(Phase::Commit);
 }

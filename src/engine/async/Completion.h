@@ -30,12 +30,12 @@ public:
 private:
     struct State {
         std::optional<T> value;
-        std::vector<std::weak_ptr<Waiter*>> waiters;
+        std::vector<std::weak_ptr<Suspension*>> waiters;
     };
 
     static Task<T> Await(std::shared_ptr<State> state) {
-        Waiter waiter([&state] { return state->value.has_value(); });
-        const auto listed = std::make_shared<Waiter*>(&waiter);
+        Suspension waiter([&state] { return state->value.has_value(); });
+        const auto listed = std::make_shared<Suspension*>(&waiter);
         state->waiters.push_back(listed);
         co_await waiter;
         co_return *state->value;

@@ -54,9 +54,9 @@ Scheduler& Scheduler::Current() {
     return ForTheRun<Scheduler>();
 }
 
-void Scheduler::Poll(Waiter::Moment moment) {
+void Scheduler::Poll(Suspension::Moment moment) {
     for (size_t i = 0, count = _waiters.size(); i < count; ++i) {
-        Waiter* waiter = _waiters[i];
+        Suspension* waiter = _waiters[i];
         if (!waiter || waiter->_moment != moment) continue;
         try {
             if (!FindEnded(waiter->_task) && !waiter->IsOver()) continue;
@@ -84,16 +84,16 @@ void Scheduler::Clear() {
         _kept.pop_back();
         task->handle.destroy();
     }
-    for (Waiter* waiter : std::exchange(_waiters, {})) {
+    for (Suspension* waiter : std::exchange(_waiters, {})) {
         if (waiter) waiter->_task = nullptr;
     }
 }
 
-void Scheduler::Remove(Waiter& waiter) {
-    std::ranges::replace(_waiters, &waiter, static_cast<Waiter*>(nullptr));
+void Scheduler::Remove(Suspension& waiter) {
+    std::ranges::replace(_waiters, &waiter, static_cast<Suspension*>(nullptr));
 }
 
-void Scheduler::Wake(Waiter& waiter) {
+void Scheduler::Wake(Suspension& waiter) {
     const auto found = std::ranges::find(_waiters, &waiter);
     if (found != _waiters.end()) WakeAt(found - _waiters.begin());
 }

@@ -12,15 +12,15 @@ public:
     static Scheduler& Current();
     ~Scheduler() { Clear(); }
 
-    void Poll(Waiter::Moment moment);
+    void Poll(Suspension::Moment moment);
     // Ends the tasks of destroyed objects. Called while those are still in memory, for the tasks' destructors.
     void Sweep();
     void Clear();
     size_t TaskCount() const { return _kept.size(); }
 
-    void Add(Waiter& waiter) { _waiters.push_back(&waiter); }
-    void Remove(Waiter& waiter);
-    void Wake(Waiter& waiter);
+    void Add(Suspension& waiter) { _waiters.push_back(&waiter); }
+    void Remove(Suspension& waiter);
+    void Wake(Suspension& waiter);
 
     void Keep(TaskState& task);
     void Drop(TaskState& task);
@@ -31,7 +31,7 @@ private:
     void WakeAt(size_t index);
 
     // A removed waiter leaves a null, so that the list can be changed while it is walked.
-    std::vector<Waiter*> _waiters;
+    std::vector<Suspension*> _waiters;
     std::vector<TaskState*> _kept;
     int _resuming = 0;
 };

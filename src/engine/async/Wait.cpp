@@ -9,50 +9,50 @@ namespace {
 constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
-Waiter::~Waiter() {
+Suspension::~Suspension() {
     if (_task) Scheduler::Current().Remove(*this);
 }
 
-void Waiter::Begin(TaskState& task) {
+void Suspension::Begin(TaskState& task) {
     _task = &task;
     Scheduler::Current().Add(*this);
 }
 
-Wait Waiter::await_resume() const {
+Wait Suspension::await_resume() const {
     if (_error) std::rethrow_exception(_error);
     return _token.IsCancelled() ? Wait::Cancelled : Wait::Done;
 }
 
-Waiter NextFrame(CancelToken token) {
+Suspension NextFrame(CancelToken token) {
     return DelayFrames(1, std::move(token));
 }
 
-Waiter DelayFrames(int count, CancelToken token) {
-    return Waiter([frame = Clock::Frame() + count] { return Clock::Frame() >= frame; }, std::move(token));
+Suspension DelayFrames(int count, CancelToken token) {
+    return Suspension([frame = Clock::Frame() + count] { return Clock::Frame() >= frame; }, std::move(token));
 }
 
-Waiter EndOfFrame(CancelToken token) {
-    return Waiter([] { return true; }, std::move(token), Waiter::Moment::EndOfFrame);
+Suspension EndOfFrame(CancelToken token) {
+    return Suspension([] { return true; }, std::move(token), Suspension::Moment::EndOfFrame);
 }
 
-Waiter Delay(float seconds, CancelToken token) {
-    return Waiter(
+Suspension Delay(float seconds, CancelToken token) {
+    return Suspension(
         [frame = Clock::Frame(), end = Clock::Time() + seconds - kTimeTolerance] {
             return Clock::Time() >= end && Clock::Frame() > frame;
         },
         std::move(token));
 }
 
-Waiter DelayRealTime(double seconds, CancelToken token) {
-    return Waiter(
+Suspension DelayRealTime(double seconds, CancelToken token) {
+    return Suspension(
         [frame = Clock::Frame(), end = Clock::RealTime() + seconds - kTimeTolerance] {
             return Clock::RealTime() >= end && Clock::Frame() > frame;
         },
         std::move(token));
 }
 
-Waiter WaitUntil(std::function<bool()> condition, CancelToken token) {
-    return Waiter(std::move(condition), std::move(token));
+Suspension WaitUntil(std::function<bool()> condition, CancelToken token) {
+    return Suspension(std::move(condition), std::move(token));
 }
 
 Task<> WhenAll(std::vector<Task<>> tasks) {

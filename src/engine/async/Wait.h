@@ -13,15 +13,15 @@ namespace velvaro {
 enum class Wait { Done, Cancelled };
 
 // Suspends a task until a condition holds.
-class [[nodiscard]] Waiter {
+class [[nodiscard]] Suspension {
 public:
     enum class Moment { Tasks, EndOfFrame };
 
-    explicit Waiter(std::function<bool()> condition, CancelToken token = {}, Moment moment = Moment::Tasks)
+    explicit Suspension(std::function<bool()> condition, CancelToken token = {}, Moment moment = Moment::Tasks)
         : _condition(std::move(condition)), _token(std::move(token)), _moment(moment) {}
-    Waiter(const Waiter&) = delete;
-    Waiter& operator=(const Waiter&) = delete;
-    ~Waiter();
+    Suspension(const Suspension&) = delete;
+    Suspension& operator=(const Suspension&) = delete;
+    ~Suspension();
 
     bool await_ready() const { return _moment == Moment::Tasks && IsOver(); }
     template <class Promise>
@@ -43,16 +43,16 @@ private:
     std::exception_ptr _error;
 };
 
-Waiter NextFrame(CancelToken token = {});
-Waiter DelayFrames(int count, CancelToken token = {});
+Suspension NextFrame(CancelToken token = {});
+Suspension DelayFrames(int count, CancelToken token = {});
 // After this frame's drawing.
-Waiter EndOfFrame(CancelToken token = {});
+Suspension EndOfFrame(CancelToken token = {});
 // Seconds of play. Even a delay of zero lasts until the next frame.
-Waiter Delay(float seconds, CancelToken token = {});
+Suspension Delay(float seconds, CancelToken token = {});
 // Seconds of real time, pauses included.
-Waiter DelayRealTime(double seconds, CancelToken token = {});
+Suspension DelayRealTime(double seconds, CancelToken token = {});
 // Does not wait at all when the condition already holds.
-Waiter WaitUntil(std::function<bool()> condition, CancelToken token = {});
+Suspension WaitUntil(std::function<bool()> condition, CancelToken token = {});
 
 // Waits for every task; they have been running side by side since they were made.
 Task<> WhenAll(std::vector<Task<>> tasks);

@@ -151,9 +151,10 @@ void Yaml::Remove(std::string_view key) {
 
 void Yaml::Substitute(const Yaml& vars) {
     for (Yaml& child : _children) child.Substitute(vars);
-    if (!Contains(_text, "${")) return;
+    if (!Contains(_text, "${") && !Contains(_key, "${")) return;
     for (const Yaml& var : vars.Entries()) {
         const std::string mark = "${" + var._key + "}";
+        if (Contains(_key, mark)) _key = Replace(_key, mark, var.Text());
         if (_text == mark && !var.IsText()) return Assign(var);
         if (Contains(_text, mark)) _text = Replace(_text, mark, var.Text());
     }
