@@ -102,6 +102,9 @@ private:
     void TableManager_OnTableNeedClean(int tableID);
     void StaffManager_OnTableStartOrder(int tableID);
     void StaffManager_OnTableStartClean(int tableID);
+    void StaffManager_OnTableStartCheckout(int tableID);
+    void StaffManager_OnTableCheckoutFinished(int tableID);
+    void StaffManager_OnTableCleanFinished(int tableID);
     void StaffManager_OnTakeAwayFood(int serial);
     void KitchenManager_OnFoodsCooked(int tableID, int serial, IPlate* plate, const Dishes& dishes);
     void JobData_OnChangeEmployee(JobType type, int index, Cat& cat);
