@@ -1,5 +1,6 @@
 #include "tools/drive/Sight.h"
 
+#include "dialogue/overlays/BriselClickThrough.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/WorldText.h"
@@ -51,6 +52,8 @@ void VisitActive(Node& parent, const std::function<void(Node&, int)>& visit, int
 
 bool Reaches(Vec2 point, Node& node) {
     Node* hit = EventSystem::Raycast(point);
+    // A tutorial's blocker covers everything, and hands on the tap that it asks for.
+    if (auto* blocker = hit ? hit->Get<BriselClickThrough>() : nullptr) hit = blocker->ControlAt(point);
     if (!hit) return false;
     if (hit->IsWithin(node) || node.IsWithin(*hit)) return true;
     const Node* handler = EventSystem::HandlerOf(hit, PointerAction::Click);

@@ -1,0 +1,7 @@
+#include "dialogue/overlays/BriselBoxTip.h"
+
+namespace velvaro {
+
+VELVARO_COMPONENT(BriselBoxTip);
+
+}  // namespace velvaro

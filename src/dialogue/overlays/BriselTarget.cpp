@@ -1,0 +1,18 @@
+#include "dialogue/overlays/BriselTarget.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+
+namespace velvaro {
+
+BriselTarget::BriselTarget(const Button& button) : BriselTarget(button.GetNode()) {}
+
+BriselTarget& BriselTarget::Update() {
+    if (!_node) return *this;
+    const Rect rect = ScreenRect(*_node);
+    _position = rect.Center();
+    _size = rect.Size() / Canvas::ScaleFactor();
+    return *this;
+}
+
+}  // namespace velvaro
