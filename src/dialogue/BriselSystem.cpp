@@ -53,7 +53,7 @@ void BriselSystem::Next() {
     _typeTextQuickly = true;
 }
 
-Waiter BriselSystem::WaitForNext() {
+Suspension BriselSystem::WaitForNext() {
     _isWaitingForNextToGo = true;
     return WaitUntil([this] { return !_isWaitingForNextToGo; });
 }
@@ -222,7 +222,7 @@ Task<> BriselSystem::EffectTimerTask(std::string timerKey, float endTime, std::f
     if (listed != _animatingList.end()) _animatingList.erase(listed);
 }
 
-Waiter BriselSystem::WaitForEffects() const {
+Suspension BriselSystem::WaitForEffects() const {
     return WaitUntil([this] { return _animatingList.empty(); });
 }
 

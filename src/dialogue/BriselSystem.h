@@ -109,13 +109,13 @@ public:
     void AddChar(char32_t character);
     // The dialog shows the change with the next character.
     void UpdateText(std::string text) { _msgText = std::move(text); }
-    Waiter WaitForNext();
+    Suspension WaitForNext();
     // Stops the script. The result resumes it, unless a later pause has begun.
     ResumeScript Pause();
     void ApplyEffect(const std::string& key, std::string_view statement);
     Task<> EffectTimerTask(std::string timerKey, float endTime, std::function<void(float fraction)> step);
     // For every running effect, whoever began it.
-    Waiter WaitForEffects() const;
+    Suspension WaitForEffects() const;
 
     // The objects that a script has spawned. One that has been destroyed is still stored, as null.
     void RegisterToSceneObject(const std::string& key, Node& object, bool force);
