@@ -1,5 +1,6 @@
 #include "cafe/roles/Role.h"
 
+#include "cafe/GameManager.h"
 #include "cafe/avatar/GameReferences.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,10 @@ void Role::OnCreate() {
     _follower = &GetNode().Require<PathFollower>();
     _seeker->OnPreProcessPath.Connect(this, &Role::OnPreProcessPath);
     _seeker->OnPathComplete.Connect(this, &Role::OnPathComplete);
+}
+
+void Role::OnStart() {
+    SetGridGraphData(GameManager::Instance()->gridNodes);
 }
 
 void Role::OnFrame() {

@@ -3,6 +3,7 @@
 
 #include "cafe/avatar/AvatarController.h"
 #include "cafe/roles/RoleActionType.h"
+#include "engine/navigation/GridGraph.h"
 #include "engine/navigation/PathFollower.h"
 #include "engine/navigation/Seeker.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -22,6 +23,7 @@ public:
 
     void SetSpeed(float num) { _follower->SetMaxSpeed(num); }
     void SetCanMove(bool status) { _follower->SetCanMove(status); }
+    void SetGridGraphData(const std::vector<GridNode>& nodes) { _gridNodes = &nodes; }
     // Refused while slacking.
     void SetNewTarget(Vec2 targetPos, RoleActionType type);
 
@@ -40,6 +42,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     virtual void OnPreProcessPath(const WalkPath&) {}
     virtual void OnPathComplete(const WalkPath& path);
@@ -62,6 +65,7 @@ private:
     Ref<AvatarController> _avatarController;
     Ref<Seeker> _seeker;
     Ref<PathFollower> _follower;
+    const std::vector<GridNode>* _gridNodes = nullptr;
     bool _hasPath = false;
     Vec2 _target{};
     Vec2 _lastPosition{};
