@@ -152,12 +152,15 @@ const std::string* BriselSystem::FindVariable(std::string_view reference) const 
     return found == _variableMap.end() ? nullptr : &found->second;
 }
 
+std::string BriselSystem::tryParseParameterWithVariable(const std::string& parameter) const {
+    if (parameter.empty()) throw std::runtime_error("A parameter is empty.");
+    const std::string* value = FindVariable(parameter);
+    return value ? *value : parameter;
+}
+
 Parameters BriselSystem::ParametersOf(const std::vector<std::string>& pieces) const {
-    std::vector<std::string> values(pieces.begin() + 1, pieces.end());
-    for (std::string& value : values) {
-        if (value.empty()) throw std::runtime_error("A parameter is empty.");
-        if (const std::string* variable = FindVariable(value)) value = *variable;
-    }
+    std::vector<std::string> values;
+    for (size_t i = 1; i < pieces.size(); ++i) values.push_back(tryParseParameterWithVariable(pieces[i]));
     return Parameters(std::move(values));
 }
 

@@ -158,6 +158,7 @@ private:
     SpecialCharType CheckSpecialChar(char32_t character);
     void InvokeSpecialCommand(const std::string& commandText);
     const std::string* FindVariable(std::string_view reference) const;
+    std::string tryParseParameterWithVariable(const std::string& parameter) const;
     // The parameters that follow the name, with their variables replaced.
     Parameters ParametersOf(const std::vector<std::string>& pieces) const;
     Task<> RunCommand(Routine routine, Parameters parameters);

@@ -41,6 +41,21 @@ TEST_F(Overlays, FollowAButtonThatWasHandedOverWhileItsScreenOpened) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Overlays, ATapThatDidNotPressTheButtonDoesNotCount) {
+    Play("[hand,go]");
+    Node& popup = MakeUi("{rect: {stretch: 0}, Button: {}}");
+    popup.Require<Button>().OnClick.Connect(&popup, [&] { popup.Destroy(); });
+    Tap(button.GetNode());
+    button.SetInteractable(false);
+    Tap(button.GetNode());
+    EXPECT_TRUE(system.IsStop());
+
+    button.SetInteractable(true);
+    Tap(button.GetNode());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(system.IsStop());
+}
+
 TEST_F(Overlays, AFingerThatSlidesOutOfTheRectangleReleasesTheButton) {
     Play("[hand,go]");
     Input::Current().PointerDown(CenterOf(button.GetNode()));

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "dialogue/BriselManager.h"
+#include "dialogue/overlays/BriselBoxTip.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
@@ -129,6 +131,16 @@ Driver& Driver::Back() {
     RequireRunning();
     Press(Key::Escape);
     return Wait(kSettleSeconds);
+}
+
+Driver& Driver::ReadOn() {
+    const BriselSystem& script = BriselManager::Default();
+    const auto standsStill = [&] { return script.IsStop() && !BriselBoxTip::Instance()->IsCountingDown(); };
+    while (true) {
+        Until([&] { return script.IsCompleted() || standsStill() || script.IsWaitingForNext(); }, 30, "the script");
+        if (!script.IsWaitingForNext()) return *this;
+        Tap("NextButton");
+    }
 }
 
 Driver& Driver::Pause() {

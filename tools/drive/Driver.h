@@ -43,6 +43,8 @@ public:
     // Into the field being edited. A line feed is the enter key and \b is backspace.
     Driver& Type(std::string_view text);
     Driver& Back();
+    // Taps through a script's text, until the script has ended or waits for something else.
+    Driver& ReadOn();
 
     Driver& Pause();
     Driver& Resume();

@@ -46,6 +46,7 @@ const std::map<std::string_view, void (*)(Driver&, Argument)> kCommands = {
      }},
     {"type", [](Driver& driver, Argument text) { driver.Type(Replace(Replace(text, "\\n", "\n"), "\\b", "\b")); }},
     {"back", [](Driver& driver, Argument) { driver.Back(); }},
+    {"read", [](Driver& driver, Argument) { driver.ReadOn(); }},
     {"pause", [](Driver& driver, Argument) { driver.Pause(); }},
     {"resume", [](Driver& driver, Argument) { driver.Resume(); }},
     {"away", [](Driver& driver, Argument seconds) { driver.Away(Numbers<1>(seconds)[0]); }},

@@ -40,8 +40,13 @@ void BriselClickThrough::Bubble(PointerAction action, const PointerEvent& event)
     }
 }
 
-// The control or the callback may open the next rectangle, which this tap must leave alone.
 void BriselClickThrough::PassClick(Node& control, const PointerEvent& event) {
+    // Something may have come between, such as a reward to tap away. The tutorial then still needs its tap.
+    if (!_target.IsPressedBy(control)) {
+        EventSystem::Send(&control, PointerAction::Click, event);
+        return;
+    }
+    // Closed first, as the control or the callback may open the next rectangle.
     const auto callback = std::exchange(_callback, nullptr);
     Close();
     EventSystem::Send(&control, PointerAction::Click, event);

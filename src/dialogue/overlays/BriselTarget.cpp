@@ -5,7 +5,13 @@
 
 namespace velvaro {
 
-BriselTarget::BriselTarget(const Button& button) : BriselTarget(button.GetNode()) {}
+BriselTarget::BriselTarget(const Button& button) : BriselTarget(button.GetNode()) {
+    _button = &button;
+}
+
+bool BriselTarget::IsPressedBy(const Node& control) const {
+    return !_button || (control.IsWithin(*_node) && _button->CanBeClicked());
+}
 
 BriselTarget& BriselTarget::Update() {
     if (!_node) return *this;

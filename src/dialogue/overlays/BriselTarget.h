@@ -20,9 +20,12 @@ public:
     BriselTarget& Update();
     Vec2 Position() const { return _position; }
     Vec2 Size() const { return _size; }
+    // Whether a tap that reaches this control does what was asked. For a place or a plain node, any does.
+    bool IsPressedBy(const Node& control) const;
 
 private:
     Ref<const Node> _node;
+    Ref<const Button> _button;
     Vec2 _position{};
     Vec2 _size{};
 };

@@ -1,7 +1,5 @@
 #include "support/app/Player.h"
 
-#include "dialogue/BriselManager.h"
-#include "dialogue/overlays/BriselBoxTip.h"
 #include "engine/scene/Stage.h"
 
 namespace velvaro {
@@ -21,16 +19,6 @@ Player& Player::Relaunch() {
     Driver::Relaunch();
     WaitForCafe();
     return *this;
-}
-
-Player& Player::ReadOn() {
-    const BriselSystem& script = BriselManager::Default();
-    const auto standsStill = [&] { return script.IsStop() && !BriselBoxTip::Instance()->IsCountingDown(); };
-    while (true) {
-        Until([&] { return script.IsCompleted() || standsStill() || script.IsWaitingForNext(); }, 30, "the script");
-        if (!script.IsWaitingForNext()) return *this;
-        Tap("NextButton");
-    }
 }
 
 void Player::WaitForCafe() {

@@ -33,8 +33,6 @@ public:
 
     // Quits, launches again and waits until the cafe has opened.
     Player& Relaunch();
-    // Taps through a script's text, until the script has ended or stands waiting for the game or for another tap.
-    Player& ReadOn();
     DataModal& Data() { return DataModal::Instance(); }
     int Coins() { return Data().ProfileData().Money(); }
 
