@@ -13,6 +13,7 @@
 #include "screens/main/MainGameOverlayUI.h"
 #include "screens/rewards/DialogRewardPresenter.h"
 #include "screens/rewards/RewardStarRating.h"
+#include "screens/story/BriselLayer.h"
 #include "widgets/dialogs/DialogManager.h"
 #include "widgets/stack/PushScene.h"
 
@@ -96,6 +97,7 @@ void MainGameUI::OnCreate() {
     CafeLinks& cafe = CafeLinks::Instance();
     cafe.ReviewButton = &ReviewButton->GetNode();
     cafe.SynthesisButton = &SynthesisButton->GetNode();
+    cafe.OnStoryCollectionClicked.Connect(this, &MainGameUI::OnStoryCollectionClicked);
     cafe.OnOpenOfflineEarningsLayer.Connect(this, &MainGameUI::OnOpenOfflineEarningsLayer);
     cafe.OnSynthesisButtonPressed.Connect(this, [this] { Bounce(SynthesisButton->GetNode()); });
 }
@@ -227,6 +229,10 @@ void MainGameUI::OnOpenOfflineEarningsLayer(std::function<void(bool)> callback) 
 Task<> MainGameUI::OpenOfflineEarnings(std::function<void(bool)> callback) {
     const Ref<Node> layer = co_await OnClickedAsync("UILayer/OfflineEarningsLayer");
     layer->Require<OfflineEarningsLayer>().CloseCallBack = std::move(callback);
+}
+
+void MainGameUI::OnStoryCollectionClicked(std::string storySectionID) {
+    BriselLayer::Open(std::move(storySectionID));
 }
 
 void MainGameUI::OnHideButtonClicked() {

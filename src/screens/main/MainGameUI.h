@@ -35,6 +35,7 @@ public:
     void OnShowUIButtonClicked();
     void OnDebugSceneChangeClicked();
     void OnOpenOfflineEarningsLayer(std::function<void(bool)> callback);
+    void OnStoryCollectionClicked(std::string storySectionID);
 
     // Completes with the pushed screen.
     Task<Ref<Node>> OnClickedAsync(std::string path);
