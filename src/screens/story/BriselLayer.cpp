@@ -4,6 +4,7 @@
 #include "dialogue/BriselManager.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "screens/rewards/RewardStory.h"
 #include "widgets/stack/PushScene.h"
 
 namespace velvaro {
@@ -60,6 +61,7 @@ void BriselLayer::Collect() const {
     DataModal& data = DataModal::Instance();
     if (!data.StoryData().UnlockSection(_storySectionID)) return;
     const StorySection& section = *data.StoryData().SectionDataObjects().at(_storySectionID);
+    PushScene::Instance()->Run(RewardStory::Show(section.RewardCoins, section.SectionID, section.SectionName));
     data.ProfileData().AddMoney(section.RewardCoins, "故事收集獎勵");
     DidGuideMission(GuideMissionActionType::CollectStory);
     data.StoryData().RedDotNotify();
