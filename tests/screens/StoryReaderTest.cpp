@@ -21,11 +21,12 @@ TEST(StoryReader, TapsLeadThroughASectionWhichPaysOnlyTheFirstTime) {
     EXPECT_TRUE(player.Sees("靠窗的位子"));
     player.ReadOn().Wait(1);
     EXPECT_FALSE(player.Find("BriselLayer"));
+    EXPECT_TRUE(player.Sees("靠窗的位子") && player.Sees("200"));
     EXPECT_EQ(player.Relaunch().Coins(), kFirstSectionCoins);
 
     Open(player, "Section_101");
     player.Tap("跳過").Wait(1);
-    EXPECT_FALSE(player.Find("BriselLayer"));
+    EXPECT_FALSE(player.Sees("靠窗的位子"));
     EXPECT_EQ(player.Coins(), kFirstSectionCoins);
 }
 
@@ -44,6 +45,7 @@ TEST(StoryReader, FinishesOnceWhenSkipAndBackArriveTogetherAndTheNextStoryPlays)
     EXPECT_EQ(PushScene::Instance()->Layers().size(), 1);
     EXPECT_EQ(player.Coins(), kFirstSectionCoins);
 
+    player.Wait(2).Back().Wait(5);
     Open(player, "Section_102");
     player.Until("黑色的抱枕。", 5).Back().Wait(1);
     EXPECT_FALSE(player.Find("BriselLayer"));
