@@ -1,4 +1,6 @@
 #include "screens/main/MainGameUI.h"
+#include "screens/menu/ResearchLayer.h"
+#include "screens/merge/MergeGameLayer.h"
 
 #include "cafe/CafeLinks.h"
 #include "cafe/CameraManager.h"
@@ -95,6 +97,8 @@ void MainGameUI::OnCreate() {
     _debugButton->SetActive(Build::HasDebugControls());
 
     CafeLinks& cafe = CafeLinks::Instance();
+    cafe.OnRedDotNotify.Connect(this, ResearchLayer::RedDotNotify);
+    cafe.OnRedDotNotify.Connect(this, MergeGameLayer::RedDotNotify);
     cafe.ReviewButton = &ReviewButton->GetNode();
     cafe.SynthesisButton = &SynthesisButton->GetNode();
     cafe.OnStoryCollectionClicked.Connect(this, &MainGameUI::OnStoryCollectionClicked);
