@@ -37,6 +37,7 @@ void Customer::Describe(ComponentSchema& s) {
         .Field("orderRoot", &Customer::_orderRoot)
         .Field("orderSpriteRenderer", &Customer::_orderSpriteRenderer)
         .Field("chatBubbleRoot", &Customer::_chatBubbleRoot)
+        .Field("behindRoot", &Customer::_behindRoot)
         .Handler("OnTouchCustomer", &Customer::OnTouchCustomer);
 }
 
@@ -84,6 +85,7 @@ Task<> Customer::PathFinishedAsync() {
 // The way ends on the floor's nearest free cell, from where the guest hops onto the seat itself.
 Task<> Customer::SitDown() {
     SetSkeletonDirection(SeatDirection);
+    _behindRoot->SetScale(Vec2(SeatDirection, 1));
     tween::Move(GetNode(), Target(), kSettleSeconds);
     const float seconds = SetSpineAnimation(SitAniName, false)->Duration();
     AddSpineAnimation(SitLoopAniName, true);

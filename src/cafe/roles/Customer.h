@@ -81,6 +81,8 @@ private:
     Ref<Node> _orderRoot;
     Ref<SpriteRenderer> _orderSpriteRenderer;
     Ref<Node> _chatBubbleRoot;
+    // Mirrored with the seated guest.
+    Ref<Node> _behindRoot;
     std::optional<velvaro::CustomerCat> _customerCat;
     int _maxTotalOrder = 10;
     float _reviewDuration = 1;
