@@ -45,6 +45,9 @@ struct MergePlayer : Player {
     void Move(int from, int to) { Drag(Cell(from), Cell(to)).Wait(.3); }
     std::string TextOf(std::string_view node) { return Find(node)->Require<Text>().GetText(); }
     bool Shows(std::string_view node) { return Find(node) != nullptr; }
+    int Reported(GuideMissionActionType action) {
+        return Data().GuideMissionData().Histories().GetActionDidTimes(action);
+    }
     int Tickets() { return Data().GachaData().GachaTickets(); }
 };
 
@@ -62,7 +65,8 @@ struct HeldVideo : Object, AdPlayer {
 };
 
 TEST(MergeTutorial, LeadsFromTheFirstItemToTheFirstRecipe) {
-    MergePlayer player{WithBoard("33").WithInt(std::string(KEY_TUTORIAL), 0).WithString(std::string(KEY_NEW), "21")};
+    MergePlayer player{
+        WithBoard("33").AtMission(16).WithInt(std::string(KEY_TUTORIAL), 0).WithString(std::string(KEY_NEW), "21")};
     const auto playToFirstMerge = [&] {
         for (int i = 0; i < 2; ++i) player.ReadOn().Tap("GenerateButton").Wait(.5);
         player.ReadOn().Until([&] { return player.Shows("HandAndArrow"); });
@@ -100,6 +104,9 @@ TEST(MergeTutorial, LeadsFromTheFirstItemToTheFirstRecipe) {
         .Back()
         .Wait(3);
     EXPECT_GT(player.Data().OrderMenuData().SumEvaluate(true), known);
+    EXPECT_EQ(player.Reported(GuideMissionActionType::FinishCombineTutorial), 1);
+    EXPECT_EQ(player.Reported(GuideMissionActionType::GenerateElement), 0);
+    EXPECT_EQ(player.Reported(GuideMissionActionType::CombineMaterial), 0);
     player.Back().Wait(.5);
     EXPECT_EQ(player.TextOf("Material1/Count"), "1");
     EXPECT_FALSE(player.Shows("MoneyButton"));
@@ -147,6 +154,7 @@ TEST(MergeBoard, TheLastMergeMakesAMaterialAndMayLeaveABonusBesideIt) {
     MergePlayer player{WithBoard("24,24," + Repeated("31", 40))};
     player.Drag(player.Cell(0), player.Cell(1)).Frames(1);
     EXPECT_THAT(GetMaterials(), ElementsAre(0, 1, 0));
+    EXPECT_EQ(player.Reported(GuideMissionActionType::CombineMaterial), 1);
     EXPECT_EQ(player.TextOf("Material2/Count"), "0");
     player.Until(
         [&] {
@@ -196,6 +204,7 @@ TEST(MergeBoard, EnergyAndBoxesFollowTheClockAcrossARelaunch) {
     for (int i = 0; i < 31; ++i) player.TapAt(generate);
     EXPECT_TRUE(player.Wait(.2).Sees("體力不足"));
     EXPECT_EQ(player.TextOf("Energy"), "0/30");
+    EXPECT_EQ(player.Reported(GuideMissionActionType::GenerateElement), 30);
     EXPECT_EQ(Count(Split(StoredBoard(), ',')), 32);
 
     player.Away(300);
@@ -249,6 +258,18 @@ TEST(MergeBonus, ABoxOpensOnlyForAVideoWatchedToItsEnd) {
     EXPECT_TRUE(player.TapAt(player.Cell(1)).Wait(.5).Sees("一箱喵幣"));
     EXPECT_FALSE(player.Away(400).Wait(2).Sees("一箱喵幣"));
     EXPECT_FALSE(player.Shows("0-1"));
+}
+
+TEST(MergeBonus, ACoinBoxPaysWithinTheRangeItShows) {
+    MergePlayer player{WithBoard(Box(95, 200))};
+    const int coins = player.Coins(), usual = player.Data().StarRatingData().Detail().ADRewardMoney;
+    HeldVideo video;
+    player.TapAt(player.Cell(0)).Tap("WatchButton");
+    EXPECT_TRUE(player.Sees(fmt::format("{}~{}", usual / 2, usual * 2)));
+    video.end(true);
+    player.Wait(.3);
+    EXPECT_THAT(player.Relaunch().Coins() - coins, testing::AllOf(testing::Ge(usual / 2), testing::Le(usual * 2)));
+    EXPECT_EQ(StoredBoard(), "00");
 }
 
 TEST(MergeBonus, TheSpiralVisitsEveryOtherCellOnceNearerRingsFirst) {
