@@ -16,6 +16,8 @@
 #include "screens/rewards/DialogRewardPresenter.h"
 #include "screens/rewards/RewardStarRating.h"
 #include "screens/story/BriselLayer.h"
+#include "screens/wardrobe/AvatarPageView.h"
+#include "screens/wardrobe/ClothesLayer.h"
 #include "widgets/dialogs/DialogManager.h"
 #include "widgets/stack/PushScene.h"
 
@@ -175,6 +177,8 @@ Task<> MainGameUI::OpenWardrobe() {
         const Cat* cat = co_await picker->SelectOne(false);
         if (!cat) break;
         const Ref<Node> wardrobe = co_await PushScene::LoadPushLayerAsync("UILayer/ClothesLayer");
+        wardrobe->Require<ClothesLayer>().SetCatSerial(cat->Serial());
+        wardrobe->GetInChildren<AvatarPageView>()->EventRenameEndEdit.Connect(&*picker, &UI::Employee::SetData);
         PushScene::PushLayer(wardrobe);
     }
 }
