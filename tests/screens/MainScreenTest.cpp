@@ -1,0 +1,140 @@
+#include <fstream>
+
+#include "cafe/CameraManager.h"
+#include "data/common/RedDotEventSender.h"
+#include "engine/ui/Canvas.h"
+#include "platform/Analytics.h"
+#include "platform/StoredSettings.h"
+#include "screens/main/MainGameOverlayUI.h"
+#include "screens/main/MainGameUI.h"
+#include "support/app/Player.h"
+#include "widgets/stack/PushScene.h"
+
+namespace velvaro {
+namespace {
+
+using testing::ElementsAre;
+
+FocusLocation Area() {
+    return CameraManager::Instance()->NowLocation();
+}
+
+TEST(MainScreen, FeaturesThatTheMissionsHaveNotReachedSaySo) {
+    Player player{Saves::AfterTutorial()};
+    MainGameUI::Instance()->GetNode().Search("GachaButton")->SetActive(true);
+    for (const auto& [button, toast] : {std::pair{"職位", "職位功能還沒開放"},
+                                        {"貓咪", "貓咪功能還沒開放"},
+                                        {"研發", "研發功能還沒開放"},
+                                        {"合成", "合成功能還沒開放"},
+                                        {"占卜", "占卜功能還沒開放"},
+                                        {"StarRatingButton", "星級功能還沒開放"}}) {
+        EXPECT_TRUE(player.Tap(button).Sees(toast)) << toast;
+        EXPECT_TRUE(PushScene::Instance()->Layers().empty()) << toast;
+        EXPECT_FALSE(player.Wait(1).Sees(toast));
+    }
+}
+
+TEST(MainScreen, OnlyATapThatOpensAScreenIsRecordedAndClearsItsRedDot) {
+    Player player{Saves::AfterTutorial()};
+    RedDotEventSender::Trigger(RedDotType::Facility, true);
+    RedDotEventSender::Trigger(RedDotType::JobEmployee, true);
+    player.Tap("職位").Tap("設施").Back();
+    EXPECT_FALSE(player.Find("FacilityButton/RedDot"));
+    EXPECT_TRUE(player.Find("EmployeeButton/RedDot"));
+
+    player.Quit();
+    std::ifstream file(player.folder.Path() / Analytics::kFileName);
+    const std::string events(std::istreambuf_iterator<char>(file), {});
+    EXPECT_THAT(events, testing::HasSubstr("facility_click"));
+    EXPECT_THAT(events, testing::Not(testing::HasSubstr("job_employee_click")));
+}
+
+TEST(MainScreen, APauseStoresTheMissionCounters) {
+    Player player{Saves::AfterTutorial()};
+    DidGuideMission(GuideMissionActionType::DressUp);
+    player.Pause();
+    EXPECT_THAT(StoredSettings::GetString("GuideMission_History"), testing::HasSubstr("DressUp"));
+}
+
+TEST(MainScreen, InTheTutorialButtonsReportOrDoNothing) {
+    Player player{Saves::AllFeaturesOpen()};
+    player.Data().ProfileData().SetNewbie(true);
+    for (const char* button : {"設施", "菜單", "職位", "貓咪", "研發", "合成", "圖鑑", "故事", "評論", "占卜", "場景",
+                               "StarRatingButton", "SettingButton", "HideButton"}) {
+        player.Tap(button);
+        EXPECT_TRUE(PushScene::Instance()->Layers().empty()) << button;
+    }
+    EXPECT_FALSE(player.Sees("露天檯"));
+
+    std::vector<int> reports;
+    const auto hook = [&](int report) { reports.push_back(report); };
+    MainGameUI& screen = *MainGameUI::Instance();
+    screen.NewbieProgressAction = hook;
+    screen.AreaMenu->NewbieProgressAction = hook;
+    player.Tap("設施").Tap("場景").Tap("OutsideArea");
+    screen.OnMissionButtonClicked();
+    EXPECT_THAT(reports, ElementsAre(1, 3));
+
+    screen.AreaMenu->NewbieProgressAction = hook;
+    player.Tap("OutsideArea");
+    EXPECT_THAT(reports, ElementsAre(1, 3, 4));
+    EXPECT_EQ(Area(), FocusLocation::IndoorArea);
+}
+
+TEST(MainScreen, TheCounterRollsToTheNewBalance) {
+    Player player{Saves::AfterTutorial().WithCoins(1000)};
+    EXPECT_TRUE(player.Sees("1,000"));
+    player.Data().ProfileData().AddMoney(1500, "test");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("1,000") || player.Sees("2,500"));
+    EXPECT_TRUE(player.Wait(1.1).Sees("2,500"));
+}
+
+TEST(MainScreen, TheAreaMenuMovesTheCameraAndFollowsIt) {
+    Player player{Saves::AfterTutorial()};
+    EXPECT_EQ(Area(), FocusLocation::IndoorArea);
+    for (const auto& [name, area] : {std::pair{"廚房", FocusLocation::Kitchen},
+                                     {"露天檯", FocusLocation::OutdoorArea},
+                                     {"店外", FocusLocation::OutsideArea},
+                                     {"大廳", FocusLocation::IndoorArea}}) {
+        player.Tap("場景").Tap(name);
+        EXPECT_EQ(Area(), area);
+        EXPECT_FALSE(player.Sees(name));
+    }
+
+    player.TapAt(player.CenterOf("AreaButton")).Wait(.15).TapAt(player.CenterOf("KitchenArea")).Wait(.5);
+    EXPECT_EQ(Area(), FocusLocation::IndoorArea) << "the tray was still unfolding";
+
+    player.Tap("場景").Drag({100, 500}, {500, 500}).Wait(1);
+    ASSERT_EQ(Area(), FocusLocation::Kitchen);
+    EXPECT_EQ(player.Find("AreaButton")->Require<Image>().GetSprite(), Sprite::Find("main_kitchen_on"));
+}
+
+TEST(MainScreen, HiddenButtonsComeBackWithTheRedDotsSentMeanwhile) {
+    Player player{Saves::AllFeaturesOpen().WithCoins(77)};
+    player.Tap("HideButton");
+    EXPECT_FALSE(player.Sees("設施") || player.Sees("77"));
+    RedDotEventSender::Trigger(RedDotType::Story, true);
+    player.Tap("ShowUIButton");
+    EXPECT_TRUE(player.Sees("設施") && player.Sees("77"));
+    EXPECT_TRUE(player.Find("StoryButton/RedDot"));
+    EXPECT_FALSE(player.Find("ClosetButton/RedDot"));
+}
+
+TEST(MainScreen, ACopyOfAButtonLiesOnItsOriginalInAnyWindow) {
+    for (const Vec2 size : {Screen::kDesignSize, Player::kTallScreen, Vec2{1400, 700}}) {
+        Player player{Saves::AllFeaturesOpen(), size};
+        Node& parent = PushScene::Instance()->GetNode();
+        for (const auto button : {MainGameButton::Menu, MainGameButton::Review}) {
+            const Rect original = ScreenRect(MainGameUI::Instance()->ButtonOf(button).GetNode());
+            const Rect copy = ScreenRect(MainGameOverlayUI::InstantiateButton(button, parent));
+            EXPECT_LT(glm::distance(copy.min, original.min) + glm::distance(copy.max, original.max), .1f);
+            player.TapAt(copy.Center()).Wait(.5);
+            EXPECT_TRUE(PushScene::Instance()->Layers().empty());
+        }
+        EXPECT_THROW(MainGameOverlayUI::InstantiateButton(MainGameButton::Coin, parent), std::invalid_argument);
+    }
+}
+
+}  // namespace
+}  // namespace velvaro
