@@ -27,6 +27,7 @@ public:
     static void Describe(ComponentSchema& s);
 
     std::vector<Node*> Items() const;
+    float PaddingAlong(int axis) const { return _padding.min[axis] + _padding.max[axis]; }
     virtual float PreferredLength(int axis) const = 0;
     virtual void Arrange(int axis) = 0;
 
@@ -34,7 +35,6 @@ protected:
     void OnEnable() override { GetNode().MarkLayoutDirty(); }
     void OnLayout() override;
 
-    float PaddingAlong(int axis) const { return _padding.min[axis] + _padding.max[axis]; }
     float Room(int axis) const { return GetNode().Size()[axis] - PaddingAlong(axis); }
     // Where something of this length starts when it is aligned in the room, from the left or from the top.
     float AlignedStart(int axis, float length) const;
@@ -86,6 +86,8 @@ public:
 class GridLayout final : public LayoutGroup {
 public:
     static void Describe(ComponentSchema& s);
+    Vec2 CellSize() const { return _cellSize; }
+    Vec2 Spacing() const { return _spacing; }
     float PreferredLength(int axis) const override;
     void Arrange(int axis) override;
 

@@ -1,6 +1,4 @@
 #include "screens/main/MainGameUI.h"
-#include "screens/menu/ResearchLayer.h"
-#include "screens/merge/MergeGameLayer.h"
 
 #include "cafe/CafeLinks.h"
 #include "cafe/CameraManager.h"
@@ -13,6 +11,10 @@
 #include "screens/common/Employee.h"
 #include "screens/facility/FacilityLayer.h"
 #include "screens/main/MainGameOverlayUI.h"
+#include "screens/menu/ResearchLayer.h"
+#include "screens/merge/MergeGameLayer.h"
+#include "screens/rating/CustomerReviewLayer.h"
+#include "screens/rating/StarRatingLayer.h"
 #include "screens/rewards/DialogRewardPresenter.h"
 #include "screens/rewards/RewardStarRating.h"
 #include "screens/story/BriselLayer.h"
@@ -99,6 +101,8 @@ void MainGameUI::OnCreate() {
     _debugButton->SetActive(Build::HasDebugControls());
 
     CafeLinks& cafe = CafeLinks::Instance();
+    cafe.OnAddReview.Connect(this, CustomerReviewLayer::AddReview);
+    cafe.OnRedDotNotify.Connect(this, CustomerReviewLayer::RedDotNotify);
     cafe.OnRedDotNotify.Connect(this, ResearchLayer::RedDotNotify);
     cafe.OnRedDotNotify.Connect(this, MergeGameLayer::RedDotNotify);
     cafe.ReviewButton = &ReviewButton->GetNode();
@@ -215,7 +219,8 @@ void MainGameUI::OnLevelStarButtonClicked() {
 }
 
 Task<> MainGameUI::OpenStarRating() {
-    co_await OnClickedAsync("UILayer/StarRatingLayer");
+    const Ref<Node> layer = co_await OnClickedAsync("UILayer/StarRatingLayer");
+    layer->Require<StarRatingLayer>().OpenView(false);
 }
 
 void MainGameUI::OnMissionButtonClicked() {
