@@ -54,7 +54,7 @@ void Driver::Frame() {
     _time.Advance(kFrameSeconds);
     if (!_application || GetEngine().IsPaused()) return;
     AwaitServer();
-    GetEngine().Frame(false);
+    takeFrame(GetEngine());
     if (GetEngine().IsQuitRequested()) Quit();
 }
 

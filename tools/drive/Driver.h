@@ -68,6 +68,8 @@ public:
 
     // Throws once the game has quit.
     Engine& GetEngine();
+    // How a frame is taken, for whoever wants to draw or time it.
+    std::function<void(Engine&)> takeFrame = [](Engine& engine) { engine.Frame(false); };
 
 private:
     void RequireRunning() const;

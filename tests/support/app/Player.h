@@ -9,10 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/app/Saves.h"
 #include "support/engine/LogCapture.h"
 #include "support/engine/TempFolder.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Saves.h"
 
 namespace velvaro {
 

@@ -1,4 +1,4 @@
-#include "support/app/Saves.h"
+#include "tools/drive/Saves.h"
 
 #include "data/merge/MergeStore.h"
 #include "data/missions/FeatureTutorials.h"

@@ -1,4 +1,4 @@
-// Progress for a test to start from, made through the game's own models before the first launch.
+// Progress for a test or the benchmark to start from, made through the game's own models before the first launch.
 #pragma once
 
 #include <filesystem>
