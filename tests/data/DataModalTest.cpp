@@ -147,6 +147,17 @@ TEST_F(Save, AnIndexOutsideItsTableIsBroughtBackIn) {
     }
 }
 
+TEST_F(Save, ADamagedCompletionNeitherPaysNorShutsAFeature) {
+    for (const int completed : {-5, 4}) {
+        Relaunch();
+        StoredSettings::SetInt("GuideMission_Index", 3);
+        StoredSettings::SetInt("GuideMission_CompleteIndex", completed);
+        EXPECT_FALSE(Data().GuideMissionData().TryMissionCompleted());
+        EXPECT_TRUE(Data().GuideMissionData().IsMissionFirstCompleted(GuideMissionActionType::MealDeliver));
+        EXPECT_TRUE(log.Has("GuideMission_CompleteIndex_DAMAGED"));
+    }
+}
+
 TEST_F(Save, AnEmployedCatThatWasLostIsReplacedAndItsSerialNotReused) {
     StoredSettings::SetString("JobData", "1,0,4");
     ASSERT_TRUE(Data().JobData().GetJobCats().at(0).second.at(0));

@@ -111,6 +111,17 @@ TEST_F(Stories, ChestsOpenInTheOrderOfTheirPointsAndOnlyOnce) {
     EXPECT_FALSE(redDots.at(RedDotType::Story));
 }
 
+TEST_F(Stories, AChestWaitsForItsSectionsAndStaysOpenAfterARelaunch) {
+    std::vector<std::string> paid, rewards;
+    for (const char* id : {"s1", "s2", "s3"}) {
+        Data().StoryData().UnlockSection(id);
+        Data().StoryData().TryRedeem("c1", rewards);
+        paid.push_back(Join(rewards, " "));
+        Relaunch();
+    }
+    EXPECT_THAT(paid, ElementsAre("coins", "", "everything"));
+}
+
 TEST_F(Guests, HaveTheirOwnLinesAndReviews) {
     const CommentData& comments = Data().CommentData();
     for (const auto& [tables, mission] : {std::pair{0, "first"}, {4, "second"}, {10, "third"}})

@@ -46,6 +46,34 @@ TEST_F(Missions, EachKindIsJudgedInItsOwnWay) {
     EXPECT_TRUE(Guide().IsAllMissionComplete());
 }
 
+TEST_F(Missions, EachTutorialIsEndedByItsOwnFlag) {
+    const std::tuple<Action, const char*, int> flags[] = {
+        {Action::FinishCombineTutorial, "MERGE_TUTORIAL", 1},
+        {Action::FinishStarLevelTutorial, "FirstTimeOpenStarRatingLayer", 0},
+        {Action::FinishDressUpTutorial, "Teach_Clothes", 1},
+        {Action::FinishDivineDressTutorial, "Teach_Gacha", 3}};
+    for (const auto& [tutorial, key, ended] : flags) {
+        EXPECT_TRUE(FeatureTutorials::IsFirstTime(tutorial)) << key;
+        StoredSettings::SetInt(key, ended);
+        EXPECT_FALSE(FeatureTutorials::IsFirstTime(tutorial)) << key;
+    }
+    EXPECT_TRUE(FeatureTutorials::IsFirstTime(Action::FinishPositionTutorial));
+    Data().JobData().Unlock(*Data().JobData().GetJob(JobType::Waiter));
+    EXPECT_FALSE(FeatureTutorials::IsFirstTime(Action::FinishPositionTutorial));
+}
+
+TEST_F(Missions, AFaultyRowIsLoggedAndNeverCompletes) {
+    for (const auto& [row, error] : {std::pair{"preconditionsType: None", "未設定 GuideMissionActionType: None"},
+                                     {"preconditionsType: StarLevelUp, Within: UI_StarRating, PreconditionsId: Moon_1",
+                                      "請確認 Moon_1 是否是規定的星級id"}}) {
+        Relaunch();
+        Resources::Provide("TableAssets/GuideMissionSO.yaml",
+                           fmt::format("Missions: [{{MissionIndex: 1, IsPermanentRecord: true, {}}}]", row));
+        EXPECT_FALSE(Guide().TryMissionCompleted());
+        EXPECT_TRUE(log.Has(error));
+    }
+}
+
 TEST_F(Missions, AFeatureOpensWhenItsMissionIsReached) {
     StoredSettings::SetInt("GuideMission_Index", 5);
     EXPECT_TRUE(Guide().IsMissionFirstEnabled(Action::StarLevelUp) &&
