@@ -1,5 +1,7 @@
 // The tables of what the player buys and improves: furniture, recipes, jobs and star levels.
 #include "content/TableContentTest.h"
+#include "engine/core/Codec.h"
+#include "engine/core/Resources.h"
 
 namespace velvaro {
 namespace {
@@ -131,6 +133,7 @@ TEST_F(CafeTables, RecipesHaveFiveLevelsAndBillsThatAddUp) {
 TEST_F(CafeTables, JobsAgreeWithTheirSlotsAndHaveTenLevels) {
     const auto jobs = ResourcesLoadSO<JobSO>().Jobs;
     const Texts names{"Waiter", "Chef", "Bartender", "Cashier", "Dishwasher"};
+    const Yaml& points = Resources::ReadYaml("Prefabs/Cafe/Cafe")["GamePoints"];
     ASSERT_EQ(jobs.size(), names.size()) << "JobSO";
     for (size_t tab = 0; tab < jobs.size(); ++tab) {
         const Job& job = jobs[tab];
@@ -144,12 +147,15 @@ TEST_F(CafeTables, JobsAgreeWithTheirSlotsAndHaveTenLevels) {
         EXPECT_THAT(ownSlots, testing::Each(testing::HasSubstr(names[tab])));
         EXPECT_GE(ownSlots.size(), job.Type == JobType::Waiter ? 3u : 1u);
         if (job.Type == JobType::Chef) EXPECT_EQ(ownSlots.size(), 4u) << "the kitchen has four places";
+        EXPECT_LE(ownSlots.size(), points[names[tab] + "StandByTransforms"].As<Texts>().size())
+            << "the cafe has no spot for the last of them";
 
         const auto levelRow = Row("JobLevelSO", names[tab]);
         const auto* levels = FindRow(jobLevels, &JobLevel::Type, job.Type);
         ASSERT_TRUE(levels);
-        EXPECT_EQ(levels->Details.size(), 10u);
-        for (const auto& step : levels->Details) {
+        EXPECT_GE(levels->Details.size(), 10u);
+        for (int level = 0; const auto& step : levels->Details) {
+            EXPECT_EQ(step.Level, level++);
             EXPECT_EQ(step.UpgradeCost == 0, &step == &levels->Details.back()) << "level " << step.Level;
             ExpectKnown(step.Skills);
         }

@@ -1,5 +1,6 @@
 // The tables of the player's cats: breeds, names, skills, clothes and the draws that yield them.
 #include "content/TableContentTest.h"
+#include "data/buffs/BuffManager.h"
 
 namespace velvaro {
 namespace {
@@ -9,11 +10,9 @@ using CatTables = TableContentTest;
 constexpr float kWeightTolerance = 1e-4f;
 
 TEST_F(CatTables, EveryModifierHasADescribedSkill) {
-    const Ids modifiers{"Waiter_MovingSpeed",     "Cashier_MovingSpeed",     "Waiter_CleaningSpeed",
-                        "Cashier_CheckingSpeed",  "DishWasher_WashingSpeed", "Chef_CookingSpeed",
-                        "Bartender_ShakingSpeed", "Customer_VisitingSpeed",  "Customer_WaitingTime",
-                        "Checkout_Revenue",       "Customer_OrderingSpeed",  "Customer_DiningSpeed",
-                        "Offline_Income",         "Offline_TimeLimit"};
+    Ids modifiers;
+    for (const std::string_view name : BuffManager::ModifierNames()) modifiers.emplace(name);
+    EXPECT_EQ(modifiers.size(), 14u);
     EXPECT_THAT(skillIds, testing::ContainerEq(modifiers)) << "SkillSO";
     for (const auto& skill : ResourcesLoadSO<SkillSO>().Details)
         EXPECT_THAT(skill.SkillType, testing::HasSubstr(skill.Id.starts_with("Offline") ? "[INTEGER]" : "[PERCENT]"))
@@ -29,7 +28,7 @@ TEST_F(CatTables, AffixesComeInRunsOfFiveRisingValues) {
         EXPECT_NEAR(Sum(pool.Skills, &AffixSkill::occurrenceRate), 1, kWeightTolerance);
         for (size_t i = 0; i < pool.Skills.size(); ++i) {
             const AffixSkill& skill = pool.Skills[i];
-            EXPECT_TRUE(IsIn(skill.Id, skillIds));
+            ExpectKnown(skill);
             EXPECT_TRUE(seen.insert(skill.GetSaveString()).second) << skill.GetSaveString() << " occurs twice";
             if (i % 5 == 0) continue;
             EXPECT_EQ(skill.Id, pool.Skills[i - 1].Id);
@@ -97,10 +96,10 @@ TEST_F(CatTables, ClothesGiveNothingUntilMadeAndTheTutorialsHatTakesTenFragments
     const auto levels = ResourcesLoadSO<ClothingLevelSO>().Levels;
     for (const auto& steps : levels) {
         const auto row = Row("ClothingLevelSO", steps.SkillID);
-        EXPECT_TRUE(IsIn(steps.SkillID, skillIds));
         ASSERT_GE(steps.Details.size(), 3u) << "an item can be made and then upgraded";
         for (int level = 0; const auto& step : steps.Details) {
             EXPECT_EQ(step.Level, level++);
+            ExpectKnown(Skill{steps.SkillID, step.SkillValue});
             EXPECT_EQ(step.SkillValue > 0, step.Level > 0);
             EXPECT_GT(step.UpgradeCost, 0);
         }

@@ -1,5 +1,6 @@
 // The guide missions and the rewards: nothing here may leave a player stuck.
 #include "content/TableContentTest.h"
+#include "data/missions/FeatureTutorials.h"
 
 namespace velvaro {
 namespace {
@@ -65,6 +66,15 @@ TEST_F(MissionTables, MissionsJudgedByStateNameTheirTargetAndItsScreen) {
             EXPECT_TRUE(IsIn(target, starKeys));
             EXPECT_EQ(mission.Within, Guide::UI_StarRating);
         } else {
+            const bool showsState = (mission.Within >= Guide::UI_Facivlity && mission.Within <= Guide::UI_Job) ||
+                                    mission.Within == Guide::UI_StarRating;
+            if (mission.preconditionsType == Action::UpgradeEmployee) {
+                EXPECT_EQ(mission.Within, Guide::UI_Job);
+                if (!target.empty())
+                    EXPECT_TRUE(IsIn(target, {"Waiter", "Chef", "Bartender", "Cashier", "Dishwasher"}));
+            } else if (mission.IsPermanentRecord && !FeatureTutorials::IsTutorial(mission.preconditionsType)) {
+                EXPECT_FALSE(showsState) << "the card would show a state in place of the count";
+            }
             continue;
         }
         EXPECT_EQ(mission.preconditionsNum, 1) << "the card shows a state as 0 or 1";

@@ -1,6 +1,7 @@
 // A fixture holding the shipped tables, read by the game's own loaders. Its checks name the table and row at fault.
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <source_location>
@@ -66,7 +67,13 @@ protected:
     }
 
     void ExpectKnown(const std::vector<Skill>& skills) const {
-        for (const Skill& skill : skills) EXPECT_TRUE(IsIn(skill.Id, skillIds));
+        for (const Skill& skill : skills) ExpectKnown(skill);
+    }
+
+    void ExpectKnown(const Skill& skill) const {
+        EXPECT_TRUE(IsIn(skill.Id, skillIds));
+        if (skill.Id.starts_with("Offline"))
+            EXPECT_EQ(skill.Value, std::trunc(skill.Value)) << skill.Id << ": the fraction would be dropped";
     }
 
     const std::vector<FacilityInfoDetail> facilities = ResourcesLoadSO<FacilitySO>().infos;
