@@ -64,7 +64,8 @@ void SetUserProperty(std::string_view name, std::string_view value) {
 void LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     Json record{{"event", name}, {"parameters", Json::object()}};
     for (const Parameter& parameter : parameters)
-        std::visit([&](const auto& value) { record["parameters"][std::string(parameter.name)] = value; }, parameter.value);
+        std::visit([&](const auto& value) { record["parameters"][std::string(parameter.name)] = value; },
+                   parameter.value);
     Record(record);
 }
 

@@ -9,18 +9,47 @@
 namespace velvaro {
 
 enum class GameRecordEvent {
-    star_rating_click, guide_mission_click, facility_click, job_employee_click, cat_clothes_click, order_menu_click,
-    research_click, merge_click, comment_click, story_click, collection_book_click, gacha_click, check_out_click,
-    clean_click, order_click, carry_food_click, moyu_touch_click,
+    star_rating_click,
+    guide_mission_click,
+    facility_click,
+    job_employee_click,
+    cat_clothes_click,
+    order_menu_click,
+    research_click,
+    merge_click,
+    comment_click,
+    story_click,
+    collection_book_click,
+    gacha_click,
+    check_out_click,
+    clean_click,
+    order_click,
+    carry_food_click,
+    moyu_touch_click,
 };
 
 enum class ADRecordEvent { qm_ad_impression, qm_ad_view, qm_ad_reward };
 
 enum class D0FunnelEvent {
-    d0_Logo, d0_Login_path, d0_Login, d0_video_start, d0_video_complete, d0_video_skip, d0_tutorial_begin,
-    d0_click_設施, d0_click_outside_clean, d0_click_場景, d0_click_lobby, d0_click_lobby_clean,
-    d0_click_slide_dning_room, d0_click_kitchen_clean, d0_click_enter_name, d0_click_enter_name_click,
-    d0_click_enter_name_success, d0_click_opening, d0_tutorial_complete,
+    d0_Logo,
+    d0_Login_path,
+    d0_Login,
+    d0_video_start,
+    d0_video_complete,
+    d0_video_skip,
+    d0_tutorial_begin,
+    d0_click_設施,
+    d0_click_outside_clean,
+    d0_click_場景,
+    d0_click_lobby,
+    d0_click_lobby_clean,
+    d0_click_slide_dning_room,
+    d0_click_kitchen_clean,
+    d0_click_enter_name,
+    d0_click_enter_name_click,
+    d0_click_enter_name_success,
+    d0_click_opening,
+    d0_tutorial_complete,
 };
 
 namespace LogEventHelper {

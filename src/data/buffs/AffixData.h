@@ -10,7 +10,8 @@ namespace velvaro {
 class AffixData {
 public:
     AffixData() {
-        for (AffixDetailList& pool : ResourcesLoadSO<AffixSO>().infoList) _dataObjects[pool.Id] = std::move(pool.Skills);
+        for (AffixDetailList& pool : ResourcesLoadSO<AffixSO>().infoList)
+            _dataObjects[pool.Id] = std::move(pool.Skills);
     }
 
     const OrderedMap<std::vector<AffixSkill>>& DataObjects() const { return _dataObjects; }

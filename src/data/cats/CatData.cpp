@@ -78,7 +78,7 @@ Cat& CatData::RouletteCat(const CatSOData& breed, Cat* cat) {
         cat = &Keep(std::make_unique<Cat>(_lastSerial + 1, &breed, DrawSkills(breed)));
     }
     _cats.push_back(cat);
-    cat->SetName(Random::Pick(_catNames));
+    cat->SetName(Random::Pick(CAT_NAMES));
     SaveCats();
     _uniqueCatsBody.Add(breed.BodyType);
     return *cat;
@@ -95,7 +95,7 @@ Cat& CatData::GetGachaTutorialCat() {
 void CatData::ReplaceLostCat(int serial) {
     Log::Error("The stored cats lack the employed cat {}; a plain one takes its place", serial);
     _cats.push_back(&Keep(std::make_unique<Cat>(serial, &_catSO.Cats.at(0), std::vector<Skill>{})));
-    _cats.back()->SetName(_catNames.at(serial % _catNames.size()));
+    _cats.back()->SetName(CAT_NAMES.at(serial % CAT_NAMES.size()));
 }
 
 Cat& CatData::Keep(std::unique_ptr<Cat> cat) {

@@ -72,7 +72,7 @@ private:
 
     CatSO _catSO = ResourcesLoadSO<CatSO>();
     ColorSO _colorSO = ResourcesLoadSO<ColorSO>();
-    std::vector<std::string> _catNames = LoadCatNames();
+    const std::vector<std::string> CAT_NAMES = LoadCatNames();
     std::vector<std::unique_ptr<Cat>> _everyCat;
     std::vector<Cat*> _cats;
     int _lastSerial = 0;

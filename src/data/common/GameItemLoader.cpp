@@ -7,11 +7,16 @@
 namespace velvaro::GameItemLoader {
 namespace {
 
+constexpr std::string_view COMMON_PATH = "Common";
 constexpr std::string_view SLOT_ATLAS_PATH = "Cat/Atlas";
 constexpr std::string_view FOOD_ATLAS_PATH = "Food/Atlas";
 constexpr std::string_view GAMEUI_ATLAS_PATH = "UI/Atlas";
-constexpr std::string_view kMissingImage = "Common/MissingImage";
-constexpr std::string_view kMissingFood = "Common/MissingFood";
+constexpr std::string_view kMissingImage = "MissingImage";
+constexpr std::string_view kMissingFood = "MissingFood";
+
+const Sprite* LoadPlaceholder(std::string_view name) {
+    return Sprite::Find(fmt::format("{}/{}", COMMON_PATH, name));
+}
 
 class SpriteCache {
 public:
@@ -24,7 +29,7 @@ public:
                       std::string_view placeholder = kMissingImage) const {
         if (const auto found = _sprites.find(name); found != _sprites.end()) return found->second;
         Log::Warning("{}{}", warning, name);
-        return Sprite::Find(placeholder);
+        return LoadPlaceholder(placeholder);
     }
 
 private:
@@ -91,7 +96,7 @@ const Sprite* LoadSlotAttachmentSprite(std::string_view, std::string_view sprite
 }
 
 const Sprite* LoadErrorImageSprite() {
-    return Sprite::Find(kMissingImage);
+    return LoadPlaceholder(kMissingImage);
 }
 
 }  // namespace velvaro::GameItemLoader

@@ -7,7 +7,18 @@
 
 namespace velvaro {
 
-enum class RedDotType { Facility, OrderMenu, JobEmployee, Clothes, Research, MergeGame, Gacha, Story, CustomerReview, Survay };
+enum class RedDotType {
+    Facility,
+    OrderMenu,
+    JobEmployee,
+    Clothes,
+    Research,
+    MergeGame,
+    Gacha,
+    Story,
+    CustomerReview,
+    Survay
+};
 
 class RedDotEventSender {
 public:

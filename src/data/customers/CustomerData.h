@@ -9,7 +9,9 @@ namespace velvaro {
 class CustomerData {
 public:
     const std::vector<CustomerSOData>& Customers() const { return _customers; }
-    const CustomerSOData* GetCustomer(std::string_view id) const { return FindRow(_customers, &CustomerSOData::Id, id); }
+    const CustomerSOData* GetCustomer(std::string_view id) const {
+        return FindRow(_customers, &CustomerSOData::Id, id);
+    }
     const CustomerSOData& GetRandomCustomer() const { return Random::Pick(_customers); }
 
 private:

@@ -14,13 +14,6 @@ constexpr std::pair<std::string_view, FacilityGroup> kGroups[] = {{"大廳", Fac
 
 }  // namespace
 
-FacilityGroup FacilityGroupOfLabel(std::string_view label) {
-    for (const auto& [name, group] : kGroups) {
-        if (name == label) return group;
-    }
-    return FacilityGroup::None;
-}
-
 FacilityInfo::FacilityInfo() {
     const auto rows = ResourcesLoadSO<FacilitySO>().infos;
     for (const auto& [label, group] : kGroups) {

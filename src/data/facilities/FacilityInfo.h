@@ -10,9 +10,6 @@ namespace velvaro {
 
 enum class FacilityGroup { None, Lobby, Kitchen, Outside, Terrace };
 
-// The group that a row's label names; None for any other text.
-FacilityGroup FacilityGroupOfLabel(std::string_view label);
-
 class FacilityInfo : public BuffData {
 public:
     FacilityInfo();

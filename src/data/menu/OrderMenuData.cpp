@@ -11,10 +11,10 @@ namespace velvaro {
 
 OrderMenuData::OrderMenuData() {
     for (OrderMenuLevelDetailList& steps : ResourcesLoadSO<MenuLevelSO>().infoList)
-        _levelSteps[steps.LevelType] = std::move(steps.Details);
+        _orderMenuLevelDataObjects[steps.LevelType] = std::move(steps.Details);
 
     for (const OrderMenuDetail& row : ResourcesLoadSO<OrderMenuSO>().infos) {
-        _list.push_back(&_recipes.emplace_back(row, _levelSteps[row.levelUpgrade]));
+        _list.push_back(&_recipes.emplace_back(row, _orderMenuLevelDataObjects[row.levelUpgrade]));
         const bool isDrink = OrderMenuDetailData::IsDrinkType(row.type);
         _typeList[isDrink ? OrderMenuGroup::Drink : OrderMenuGroup::Food].push_back(_list.back());
     }
@@ -45,7 +45,7 @@ int OrderMenuData::SumEvaluate(bool craftableOnly) const {
 }
 
 const OrderMenuLevelInfoDetail* OrderMenuData::GetUpgradeData(const std::string& levelType, int currLevel) const {
-    return FindRow(_levelSteps.at(levelType), &OrderMenuLevelInfoDetail::Level, currLevel + 1);
+    return FindRow(_orderMenuLevelDataObjects.at(levelType), &OrderMenuLevelInfoDetail::Level, currLevel + 1);
 }
 
 void OrderMenuData::NewRecipe(OrderMenuDetailData& data, bool autoAddMoney) {

@@ -46,10 +46,12 @@ public:
     Signal<OrderMenuDetailData&> OnNewOrderMenuDetailData;
 
 private:
-    bool AnyObtained(OrderMenuGroup group) const { return !std::ranges::all_of(GetListBy(group), &OrderMenuDetailData::Locked); }
+    bool AnyObtained(OrderMenuGroup group) const {
+        return !std::ranges::all_of(GetListBy(group), &OrderMenuDetailData::Locked);
+    }
     void SaveMarks() const;
 
-    std::map<std::string, std::vector<OrderMenuLevelInfoDetail>> _levelSteps;
+    std::map<std::string, std::vector<OrderMenuLevelInfoDetail>> _orderMenuLevelDataObjects;
     std::deque<OrderMenuDetailData> _recipes;
     Recipes _list;
     std::map<OrderMenuGroup, Recipes> _typeList{{OrderMenuGroup::Food, {}}, {OrderMenuGroup::Drink, {}}};

@@ -29,7 +29,9 @@ public:
 
     // The feature gates: whether the first mission of the kind has been reached, or completed.
     bool IsMissionFirstEnabled(GuideMissionActionType type) const { return GetMissionFirstIndex(type) < _index; }
-    bool IsMissionFirstCompleted(GuideMissionActionType type) const { return GetMissionFirstIndex(type) < _completeIndex; }
+    bool IsMissionFirstCompleted(GuideMissionActionType type) const {
+        return GetMissionFirstIndex(type) < _completeIndex;
+    }
     int GetMissionFirstIndex(GuideMissionActionType type) const;
 
     void DidMissionAction(GuideMissionActionType type);

@@ -20,7 +20,7 @@ GuideMissionHistory::GuideMissionHistory() : _records(Stored::ReadCounts(History
     Engine::Instance()->OnQuit.Connect(this, [this] {
         // Grants that are handed over later in the quit may still count actions, and no frame follows.
         _quitting = true;
-        Write();
+        dataSave();
     });
 }
 
@@ -49,9 +49,9 @@ void GuideMissionHistory::SetCount(GuideMissionActionType type, int count) {
 void GuideMissionHistory::Save(bool forceRecord) {
     const CancelToken token = _saveCts.Renew();
     if (forceRecord) {
-        if (_saveDelayCount > 0) Write();
+        if (_saveDelayCount > 0) dataSave();
     } else if (_quitting || _saveDelayCount >= kMostDeferredChanges) {
-        Write();
+        dataSave();
     } else {
         ++_saveDelayCount;
         Run(WriteLater(token));
@@ -59,10 +59,10 @@ void GuideMissionHistory::Save(bool forceRecord) {
 }
 
 Task<> GuideMissionHistory::WriteLater(CancelToken token) {
-    if (co_await Delay(kSaveDelaySeconds, token) == Wait::Done) Write();
+    if (co_await Delay(kSaveDelaySeconds, token) == Wait::Done) dataSave();
 }
 
-void GuideMissionHistory::Write() {
+void GuideMissionHistory::dataSave() {
     _saveDelayCount = 0;
     SavedPrefsEx::SetString(History_SAVE_NAME, Stored::ToJson(_records));
 }

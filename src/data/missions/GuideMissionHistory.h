@@ -24,7 +24,7 @@ public:
 private:
     void SetCount(GuideMissionActionType type, int count);
     Task<void> WriteLater(CancelToken token);
-    void Write();
+    void dataSave();
 
     OrderedMap<int> _records;
     int _saveDelayCount = 0;

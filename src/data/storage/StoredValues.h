@@ -35,6 +35,7 @@ std::string ToJson(const OrderedMap<int>& counts);
 // The pieces of a stored list that are not blank.
 std::vector<std::string> ReadList(std::string_view key, char separator);
 // The first count numbers of a stored list. One that is missing, unreadable or below the minimum is 0.
-std::vector<int> ReadNumbers(std::string_view key, char separator, size_t count, int min = std::numeric_limits<int>::min());
+std::vector<int> ReadNumbers(std::string_view key, char separator, size_t count,
+                             int min = std::numeric_limits<int>::min());
 
 }  // namespace velvaro::Stored

@@ -20,7 +20,9 @@ struct StoryChapterProgress {
     int unlocked = 0;
     int total = 0;
 
-    bool Opens(const StoryRewardSOData& chest) const { return redeemed < chest.ProgressPoint && chest.ProgressPoint <= unlocked; }
+    bool Opens(const StoryRewardSOData& chest) const {
+        return redeemed < chest.ProgressPoint && chest.ProgressPoint <= unlocked;
+    }
     bool operator==(const StoryChapterProgress&) const = default;
 };
 
