@@ -1,0 +1,44 @@
+// The guide missions in the cafe scene: the mission button's look, and leading the player to where a mission is done.
+// Actions are reported to the model, through DidGuideMission (GuideMissionData.h).
+#pragma once
+
+#include "cafe/CafeTypes.h"
+#include "data/tables/MissionTables.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+
+namespace velvaro {
+
+class MissionManager final : public Component, public Singleton<MissionManager> {
+public:
+    static void Describe(ComponentSchema& s);
+
+    // Claims the current mission.
+    static void DidReceiveAward();
+    // The screens that it opens appear no earlier than the next frame, so the caller may close its own.
+    static void MissionGuide(WithinMissionGuide within);
+    // Points out the divination button, unless that tutorial has been done.
+    static void StartupGachaTeach();
+
+    // Shows the divination button if its mission has been reached, and tells whether it has.
+    bool TryVisibleLobbyBottons();
+    void CheckMissionCompletedThenChangeMissionButton();
+
+private:
+    void OnCreate() override { SetInstance(this); }
+    void OnStart() override;
+
+    void Guide(WithinMissionGuide within);
+    Task<> HandHint(Ref<Button> target);
+    Task<> PushFacilityLayerThenGuideToTarget(FocusLocation area);
+    void StartupTeach(std::string_view name);
+
+    Ref<Button> _starRatingButton;
+    Ref<Button> _employeeButton;
+    Ref<Button> _closetButton;
+    Ref<Button> _synthesisButton;
+    Ref<Button> _gachaButton;
+    Ref<SkeletonGraphic> _missionBtn;
+};
+
+}  // namespace velvaro
