@@ -17,6 +17,7 @@ class Renderer;
 class Driver {
 public:
     static constexpr double kFrameSeconds = 1. / 60;
+    static constexpr std::string_view kStoreName = "呼嚕小館";
 
     struct Options {
         std::filesystem::path dataFolder;
@@ -45,6 +46,13 @@ public:
     Driver& Back();
     // Taps through a script's text, until the script has ended or waits for something else.
     Driver& ReadOn();
+
+    // From wherever a new player is to the open mission card, skipping the film and naming the store kStoreName.
+    Driver& PlayFirstTutorial();
+    // Waits for the next thing that this tutorial asks for, and does it.
+    Driver& TakeFirstPlayStep();
+    // Also true while the first scene shows.
+    bool IsInFirstPlay() const;
 
     Driver& Pause();
     Driver& Resume();

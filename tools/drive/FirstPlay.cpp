@@ -1,21 +1,10 @@
-// How the driver gets through scripts and the first-play tutorial.
+// How the driver gets through the first-play tutorial.
 #include "data/DataModal.h"
 #include "dialogue/BriselManager.h"
-#include "dialogue/overlays/BriselBoxTip.h"
 #include "engine/scene/Stage.h"
 #include "tools/drive/Driver.h"
 
 namespace velvaro {
-
-Driver& Driver::ReadOn() {
-    const BriselSystem& script = BriselManager::Default();
-    const auto standsStill = [&] { return script.IsStop() && !BriselBoxTip::Instance()->IsCountingDown(); };
-    while (true) {
-        Until([&] { return script.IsCompleted() || standsStill() || script.IsWaitingForNext(); }, 30, "the script");
-        if (!script.IsWaitingForNext()) return *this;
-        Tap("NextButton");
-    }
-}
 
 bool Driver::IsInFirstPlay() const {
     RequireRunning();

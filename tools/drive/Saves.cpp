@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "platform/StoredSettings.h"
+#include "screens/firstplay/StarterCafe.h"
+#include "tools/drive/Driver.h"
 
 namespace velvaro {
 namespace {
@@ -78,19 +80,17 @@ void Save::WriteTo(const std::filesystem::path& dataFolder) const {
 }
 
 Save Saves::AfterTutorial() {
-    return Empty()
-        .WithFacilities({"O_scene_002", "O_building_002", "O_sidewalk_002"})
-        .WithFacilities({"L_door_002", "L_wall_002", "L_floor_002", "L_drink_001", "L_pick_001", "L_twotable1_001",
-                         "L_coffee_001", "L_counter_001"})
-        .WithFacilities({"K_wall_002", "K_floor_002", "K_oven_001", "K_pick_001", "K_island_001", "K_sink_001"})
-        .With([](DataModal& data) {
-            for (const char* recipe : {"Food_0001", "Food_0007", "Food_0024", "Drink_0001", "Drink_0002"}) {
-                data.OrderMenuData().NewRecipeById(recipe, false);
-            }
-            data.ProfileData().SetNewbie(false);
-        })
-        .WithCoins(0)
-        .AtMission(4);
+    return Empty().With([](DataModal& data) {
+        for (const StarterCafe::Area& area : StarterCafe::NewbieFaciliyData()) {
+            StarterCafe::NewbieStartBuildFacility(area);
+            DidGuideMission(area.action);
+        }
+        data.GuideMissionData().SaveHistory(true);
+        StarterCafe::LearnRecipes();
+        data.ProfileData().SetStoreName(std::string(Driver::kStoreName));
+        data.ProfileData().SetNewbie(false);
+        data.GachaData().AddGachaTickets(StarterCafe::kTickets);
+    });
 }
 
 Save Saves::AllFeaturesOpen() {

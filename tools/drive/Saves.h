@@ -35,7 +35,8 @@ namespace Saves {
 inline Save Empty() {
     return {};
 }
-// As the first-play tutorial leaves things: a clean cafe with one table and five recipes, no staff and no coins.
+// As the first-play tutorial leaves things: a clean cafe with one table and five recipes, five divination tickets,
+// no staff and no coins. The three cleaning missions wait to be claimed.
 Save AfterTutorial();
 // The same with every feature open and taught, and the last guide mission current.
 Save AllFeaturesOpen();

@@ -45,6 +45,7 @@ const std::map<std::string_view, void (*)(Driver&, Argument)> kCommands = {
          driver.Drag({x1, y1}, {x2, y2});
      }},
     {"type", [](Driver& driver, Argument text) { driver.Type(Replace(Replace(text, "\\n", "\n"), "\\b", "\b")); }},
+    {"firstplay", [](Driver& driver, Argument) { driver.PlayFirstTutorial(); }},
     {"back", [](Driver& driver, Argument) { driver.Back(); }},
     {"read", [](Driver& driver, Argument) { driver.ReadOn(); }},
     {"pause", [](Driver& driver, Argument) { driver.Pause(); }},

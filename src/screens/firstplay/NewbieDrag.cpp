@@ -72,7 +72,7 @@ Task<> NewbieDrag::Cut() {
     co_await _trackEntry->Completed();
 
     _congratsBanner->SetActive(true);
-    tween::Scale(_congratsBanner, 1.f, .4f).SetEase(Ease::OutBack);
+    tween::Scale(_congratsBanner, 1.5f, .4f).SetEase(Ease::OutBack);
     co_await _ribbonCttingSG->SetAnimation("ani_congrats", false)->Completed();
     _ribbonCttingSG->GetNode().SetActive(false);
     OnDragFinish.Raise();

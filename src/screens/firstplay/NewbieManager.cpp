@@ -15,6 +15,7 @@
 #include "dialogue/overlays/BriselClickThrough.h"
 #include "dialogue/overlays/BriselHand.h"
 #include "dialogue/overlays/BriselMask.h"
+#include "engine/async/Completion.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/navigation/PathFollower.h"
@@ -152,7 +153,7 @@ void NewbieManager::ResumeStory() {
 }
 
 std::function<void(int)> NewbieManager::Reporter() {
-    return [self = Ref(this)](int type) {
+    return [self = Ref<NewbieManager>(this)](int type) {
         if (self) self->NewbieProgressCallback(static_cast<Report>(type));
     };
 }

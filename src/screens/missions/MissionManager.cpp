@@ -7,6 +7,7 @@
 #include "dialogue/Tutorial.h"
 #include "dialogue/overlays/BriselClickThrough.h"
 #include "dialogue/overlays/BriselHand.h"
+#include "engine/async/Completion.h"
 #include "screens/facility/FacilityGroupFancyListView.h"
 #include "screens/facility/FacilityLayer.h"
 #include "screens/main/MainGameUI.h"
