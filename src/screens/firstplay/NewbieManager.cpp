@@ -43,16 +43,22 @@ constexpr int kStreetStep = 7;
 constexpr int kLongestStoreName = 6;
 constexpr float kHighlightMargin = 5;
 
-enum class AfterTap { Unblock, KeepBlocking };
-
-void BriselClickHandMask(const Node& target, AfterTap after) {
+void BriselClickHandMask(const BriselTarget& target, bool unblockAfterTap) {
     const auto hide = [] {
         BriselHand::Instance()->Hide();
         BriselMask::Instance()->Hide();
     };
     BriselHand::Instance()->SetPosition(target);
-    BriselClickThrough::Instance()->SetRect(target, hide, kHighlightMargin, after == AfterTap::Unblock);
+    BriselClickThrough::Instance()->SetRect(target, hide, kHighlightMargin, unblockAfterTap);
     BriselMask::Instance()->SetMask(target, kHighlightMargin);
+}
+
+void HighlightButton(const Node& button) {
+    BriselClickHandMask(button.Require<Button>(), true);
+}
+
+void HighlightPlace(const Node& place) {
+    BriselClickHandMask(place, false);
 }
 
 void SetBlocked(bool blocked) {
@@ -126,16 +132,11 @@ void NewbieManager::LoadNewbieLayer() {
 
 void NewbieManager::OnScriptTag(const std::string& tag, ResumeScript resume) {
     static const std::map<std::string_view, void (NewbieManager::*)()> kSetUps = {
-        {"end_1", &NewbieManager::AskForFacilityButton},
-        {"end_2-0", &NewbieManager::AskForAreaMenu},
-        {"end_2-1", &NewbieManager::AskForFacilityButton},
-        {"end_3", &NewbieManager::AskForSwipe},
-        {"end_4", &NewbieManager::AskForFacilityButton},
-        {"end_5", &NewbieManager::TeachRecipes},
-        {"end_6", &NewbieManager::AskForAreaMenu},
-        {"end_7", &NewbieManager::AskForStoreName},
-        {"end_8", &NewbieManager::AskForRibbon},
-        {"end_9", &NewbieManager::AskForDoor},
+        {"end_1", &NewbieManager::AskForFacilityButton},   {"end_2-0", &NewbieManager::AskForAreaMenu},
+        {"end_2-1", &NewbieManager::AskForFacilityButton}, {"end_3", &NewbieManager::AskForSwipe},
+        {"end_4", &NewbieManager::AskForFacilityButton},   {"end_5", &NewbieManager::TeachRecipes},
+        {"end_6", &NewbieManager::AskForAreaMenu},         {"end_7", &NewbieManager::AskForStoreName},
+        {"end_8", &NewbieManager::AskForRibbon},           {"end_9", &NewbieManager::AskForDoor},
         {"end_10", &NewbieManager::AskForMissionButton},
     };
     const auto setUp = kSetUps.find(tag);
@@ -185,7 +186,7 @@ void NewbieManager::NewbieProgressCallback(Report type) {
 }
 
 void NewbieManager::AskForFacilityButton() {
-    BriselClickHandMask(*Points().UIFacilityButton, AfterTap::Unblock);
+    HighlightButton(*Points().UIFacilityButton);
     MainGameUI::Instance()->NewbieProgressAction = Reporter();
     _canOpenFacility = true;
 }
@@ -212,7 +213,7 @@ Task<> NewbieManager::CleanArea() {
 }
 
 void NewbieManager::AskForAreaMenu() {
-    BriselClickHandMask(*Points().UIAreaMenuButton, AfterTap::Unblock);
+    HighlightButton(*Points().UIAreaMenuButton);
     MainGameUI::Instance()->AreaMenu->NewbieProgressAction = Reporter();
 }
 
@@ -221,7 +222,7 @@ Task<> NewbieManager::AskForAreaEntry() {
     if (_progress != kLobbyStep && _progress != kStreetStep) co_return;
     const bool toLobby = _progress == kLobbyStep;
     if (toLobby) qm_d0_funnel(d0_click_場景);
-    BriselClickHandMask(toLobby ? *Points().UIAreaMenuCounterButton : *Points().UIAreaMenuOutsideButton, AfterTap::KeepBlocking);
+    HighlightPlace(toLobby ? *Points().UIAreaMenuCounterButton : *Points().UIAreaMenuOutsideButton);
     MainGameUI::Instance()->AreaMenu->NewbieProgressAction = Reporter();
 }
 
@@ -308,7 +309,7 @@ Task<> NewbieManager::OpenStore() {
 void NewbieManager::AskForDoor() {
     auto& building = *GameManager::Instance()->FacilityItemManager->GetFacilityItem<OutsideBuildingItem>("咖啡廳建築");
     _doorHint->SetPosition(ScreenRect(*building.DoorHintPos).Center());
-    BriselClickHandMask(*_doorHint, AfterTap::KeepBlocking);
+    HighlightPlace(*_doorHint);
     building.OnDoorClickEvent = [this] {
         _grandpaCat->SetActive(false);
         CameraManager::Instance()->MoveToLocation(FocusLocation::IndoorArea, false);
@@ -319,7 +320,7 @@ void NewbieManager::AskForDoor() {
 // The main screen's hook is still set, and the button reports through it only in this step.
 void NewbieManager::AskForMissionButton() {
     CameraManager::Instance()->IsStop = true;
-    BriselClickHandMask(*Points().UIMissionButton, AfterTap::Unblock);
+    HighlightButton(*Points().UIMissionButton);
 }
 
 void NewbieManager::EndNewbieStory() {

@@ -167,18 +167,20 @@ Task<> MainGameUI::OpenJobs() {
 }
 
 void MainGameUI::OnClosetButtonClicked() {
-    if (MayPass(Gate::FinishDressUpTutorial, "貓咪功能還沒開放")) Run(OpenWardrobe());
+    if (!MayPass(Gate::FinishDressUpTutorial, "貓咪功能還沒開放")) return;
+    LogEventHelper::qm_game_record(GameRecordEvent::cat_clothes_click);
+    Run(OpenWardrobe());
 }
 
 // The picker waits under the wardrobe for the next choice.
-Task<> MainGameUI::OpenWardrobe() {
-    LogEventHelper::qm_game_record(GameRecordEvent::cat_clothes_click);
+Task<> MainGameUI::OpenWardrobe(const Cat* firstCat) {
     const Ref<Node> layer = co_await PushScene::LoadPushLayerAsync("UILayer/ClothesEmployeeLayer");
     const Ref<UI::Employee> picker = layer->GetInChildren<UI::Employee>();
     picker->SetExtra(layer->Get<UI::IEmployeeExtra>());
     PushScene::PushLayer(layer);
     while (picker) {
-        const Cat* cat = co_await picker->SelectOne(false);
+        const Cat* cat = std::exchange(firstCat, nullptr);
+        if (!cat) cat = co_await picker->SelectOne(false);
         if (!cat) break;
         const Ref<Node> wardrobe = co_await PushScene::LoadPushLayerAsync("UILayer/ClothesLayer");
         wardrobe->Require<ClothesLayer>().SetCatSerial(cat->Serial());

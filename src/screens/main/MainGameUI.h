@@ -10,6 +10,7 @@
 
 namespace velvaro {
 
+class Cat;
 struct StarLevelInfoDetail;
 
 class MainGameUI : public Component, public Singleton<MainGameUI> {
@@ -39,6 +40,8 @@ public:
 
     // Completes with the pushed screen.
     Task<Ref<Node>> OnClickedAsync(std::string path);
+    // The cat picker and, given a cat, that cat's wardrobe over it.
+    Task<> OpenWardrobe(const Cat* firstCat = nullptr);
     static bool IsMissionFirstEnabled(GuideMissionActionType type);
     // Fails for a value that has no button.
     Button& ButtonOf(MainGameButton button) const;
@@ -70,7 +73,6 @@ private:
     void OnChangeAreaEvent(int index);
     Task<> OpenFacilities();
     Task<> OpenJobs();
-    Task<> OpenWardrobe();
     Task<> OpenStarRating();
     Task<> OpenOfflineEarnings(std::function<void(bool)> callback);
     Task<> CelebrateStarLevel(StarLevelInfoDetail previous, StarLevelInfoDetail now);

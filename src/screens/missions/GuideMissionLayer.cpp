@@ -1,7 +1,6 @@
 #include "screens/missions/GuideMissionLayer.h"
 
 #include "data/DataModal.h"
-#include "engine/core/Build.h"
 #include "screens/missions/MissionManager.h"
 #include "widgets/dialogs/DialogManager.h"
 #include "widgets/stack/PushScene.h"
@@ -20,13 +19,8 @@ void FinishCheat(std::string toast) {
 VELVARO_COMPONENT(GuideMissionLayer);
 void GuideMissionLayer::Describe(ComponentSchema& s) {
     BackKeyLayer::Describe(s);
-    s.Field("cheats", &GuideMissionLayer::_cheats)
-        .Handler("DebugUse_OnCompleteCurrentMission", &GuideMissionLayer::DebugUse_OnCompleteCurrentMission)
+    s.Handler("DebugUse_OnCompleteCurrentMission", &GuideMissionLayer::DebugUse_OnCompleteCurrentMission)
         .Handler("DebugUse_OnResetCurrentMission", &GuideMissionLayer::DebugUse_OnResetCurrentMission);
-}
-
-void GuideMissionLayer::OnCreate() {
-    _cheats->SetActive(Build::HasDebugControls());
 }
 
 void GuideMissionLayer::DebugUse_OnCompleteCurrentMission() {

@@ -11,11 +11,6 @@ public:
 
     void DebugUse_OnCompleteCurrentMission();
     void DebugUse_OnResetCurrentMission();
-
-private:
-    void OnCreate() override;
-
-    Ref<Node> _cheats;
 };
 
 }  // namespace velvaro

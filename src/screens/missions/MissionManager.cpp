@@ -7,7 +7,6 @@
 #include "dialogue/Tutorial.h"
 #include "dialogue/overlays/BriselClickThrough.h"
 #include "dialogue/overlays/BriselHand.h"
-#include "engine/async/Completion.h"
 #include "screens/facility/FacilityGroupFancyListView.h"
 #include "screens/facility/FacilityLayer.h"
 #include "screens/main/MainGameUI.h"
@@ -20,11 +19,20 @@ using Action = GuideMissionActionType;
 using FeatureTutorials::IsFirstTime;
 
 constexpr float kHintPadding = 5;
-// Time enough for a screen to open and start its tutorial.
-constexpr float kHandOverSeconds = 1;
 
 GuideMissionData& Missions() {
     return DataModal::Instance().GuideMissionData();
+}
+
+const Cat* FirstCat() {
+    const auto& cats = DataModal::Instance().CatData().Cats();
+    return cats.empty() ? nullptr : cats.front();
+}
+
+// The tutorial of the screen that the button opens takes the blocker over.
+void HandHint(const Button& target) {
+    BriselHand::Instance()->SetPosition(target);
+    BriselClickThrough::Instance()->SetRect(target, [] { BriselHand::Instance()->Hide(); }, kHintPadding, false);
 }
 
 void CutTo(FocusLocation area) {
@@ -44,7 +52,8 @@ void MissionManager::Describe(ComponentSchema& s) {
 }
 
 void MissionManager::OnStart() {
-    GameManager::Instance()->OnGameReadyDone.Connect(this, &MissionManager::CheckMissionCompletedThenChangeMissionButton);
+    GameManager::Instance()->OnGameReadyDone.Connect(this,
+                                                     &MissionManager::CheckMissionCompletedThenChangeMissionButton);
     Missions().OnCurrentMissionAction.Connect(this, &MissionManager::CheckMissionCompletedThenChangeMissionButton);
     TryVisibleLobbyBottons();
 }
@@ -77,7 +86,7 @@ void MissionManager::Guide(WithinMissionGuide within) {
     MainGameUI& ui = *MainGameUI::Instance();
     // The first time, the player learns where the feature's button is.
     const auto open = [&](Action tutorial, const Ref<Button>& button, void (MainGameUI::*handler)()) {
-        IsFirstTime(tutorial) ? Run(HandHint(button)) : (ui.*handler)();
+        IsFirstTime(tutorial) ? HandHint(*button) : (ui.*handler)();
     };
 
     switch (within) {
@@ -93,29 +102,20 @@ void MissionManager::Guide(WithinMissionGuide within) {
         case UI_FacivlityWithOutdoor: return Run(PushFacilityLayerThenGuideToTarget(OutdoorArea));
         case UI_Job: return open(Action::FinishPositionTutorial, _employeeButton, &MainGameUI::OnEmpolyeeButtonClicked);
         case UI_Comment: return ui.OnCustomerReviewButtonClicked();
-        case UI_StarRating: return open(Action::FinishStarLevelTutorial, _starRatingButton, &MainGameUI::OnLevelStarButtonClicked);
-        case UI_FoodResearch: return open(Action::FinishCombineTutorial, _synthesisButton, &MainGameUI::OnResearchButtonClicked);
-        case UI_Storage: return open(Action::FinishCombineTutorial, _synthesisButton, &MainGameUI::OnDepositaryButtonClicked);
+        case UI_StarRating:
+            return open(Action::FinishStarLevelTutorial, _starRatingButton, &MainGameUI::OnLevelStarButtonClicked);
+        case UI_FoodResearch:
+            return open(Action::FinishCombineTutorial, _synthesisButton, &MainGameUI::OnResearchButtonClicked);
+        case UI_Storage:
+            return open(Action::FinishCombineTutorial, _synthesisButton, &MainGameUI::OnDepositaryButtonClicked);
         case UI_OrderMenu: return ui.OnMenuButtonClicked();
         case UI_Cat: return open(Action::FinishDressUpTutorial, _closetButton, &MainGameUI::OnClosetButtonClicked);
-        case UI_Clothes: return ui.OnClosetButtonClicked();
+        case UI_Clothes: return ui.Run(ui.OpenWardrobe(FirstCat()));
         case UI_Gacha:
             if (!IsFirstTime(Action::FinishDivineDressTutorial)) return ui.OnGachaButtonClicked();
             if (TryVisibleLobbyBottons()) StartupGachaTeach();
             return;
     }
-}
-
-// The tutorial of the screen that opens takes the blocker over. None does when the tap went to something that had come
-// up in front of the button, and then the blocker must not stay.
-Task<> MissionManager::HandHint(Ref<Button> target) {
-    const Completion tapped;
-    BriselHand::Instance()->SetPosition(*target);
-    BriselClickThrough::Instance()->SetRect(*target, [tapped] { tapped.Set(); }, kHintPadding, false);
-    co_await tapped;
-    BriselHand::Instance()->Hide();
-    co_await Delay(kHandOverSeconds);
-    if (!BriselManager::Default().HasDialog()) BriselClickThrough::Instance()->SetEnable(false);
 }
 
 Task<> MissionManager::PushFacilityLayerThenGuideToTarget(FocusLocation area) {

@@ -29,7 +29,6 @@ private:
     void OnStart() override;
 
     void Guide(WithinMissionGuide within);
-    Task<> HandHint(Ref<Button> target);
     Task<> PushFacilityLayerThenGuideToTarget(FocusLocation area);
     void StartupTeach(std::string_view name);
 
