@@ -75,10 +75,11 @@ void GameManager::OnCreate() {
     StaffManager->OnTableCheckoutFinished.Connect(this, &GameManager::StaffManager_OnTableCheckoutFinished);
     StaffManager->OnTableCleanFinished.Connect(this, &GameManager::StaffManager_OnTableCleanFinished);
     StaffManager->OnTakeAwayFood.Connect(this, &GameManager::StaffManager_OnTakeAwayFood);
-    StaffManager->OnSendFoodFinsihed.Connect(this, [this](const auto& note) { TableManager->SetSendMeals(note.TableID, note.Foods); });
+    StaffManager->OnSendFoodFinsihed.Connect(this, &GameManager::StaffManager_OnSendFoodFinsihed);
     KitchenManager->OnFoodsCooked.Connect(this, &GameManager::KitchenManager_OnFoodsCooked);
     Data().JobData().OnChangeEmployee.Connect(this, &GameManager::JobData_OnChangeEmployee);
-    Data().FacilityInfo().OnChangeSkin.Connect(this, [this](const FacilityData& facility) { Run(FacilityInfo_OnChangeSkin(&facility)); });
+    Data().FacilityInfo().OnChangeSkin.Connect(
+        this, [this](const FacilityData& facility) { Run(FacilityInfo_OnChangeSkin(&facility)); });
     Data().BuffManager().OnBuffChanged.Connect(this, &GameManager::BuffManager_OnBuffChanged);
     Data().ProfileData().OnStoreNameChanged.Connect(this, &GameManager::RefreshStoreName);
 
@@ -157,7 +158,8 @@ void GameManager::RefreshStoreName() {
 
 void GameManager::SetDoorClickEvent() {
     if (Data().ProfileData().Newbie()) return;
-    for (const auto& [type, beyond] : {std::pair{"大門", FocusLocation::OutsideArea}, {"咖啡廳建築", FocusLocation::IndoorArea}}) {
+    for (const auto& [type, beyond] :
+         {std::pair{"大門", FocusLocation::OutsideArea}, {"咖啡廳建築", FocusLocation::IndoorArea}}) {
         if (auto* door = FacilityItemManager->GetFacilityItem<DoorItem>(type)) {
             door->OnDoorClickEvent = [this, beyond] { CameraManager->MoveToLocation(beyond, false); };
         }
@@ -174,7 +176,8 @@ void GameManager::CreateOfflienEarnIcon() {
 
 void GameManager::OnUpdateOfflineSecond() {
     if (!_offlineIcon) return;
-    const bool shown = !Data().ProfileData().Newbie() && OfflineEarnings::Instance()->OfflineSeconds() > kLeastOfflineSeconds;
+    const bool shown =
+        !Data().ProfileData().Newbie() && OfflineEarnings::Instance()->OfflineSeconds() > kLeastOfflineSeconds;
     _offlineIcon->GetNode().SetActive(shown);
     if (shown) _offlineIcon->OnUpdateOfflineSecond();
 }
@@ -236,14 +239,17 @@ void GameManager::TableManager_OnTableAllOrderDone(int tableID, const Dishes& di
 void GameManager::KitchenManager_OnFoodsCooked(int tableID, int serial, IPlate*, const Dishes& dishes) {
     const bool isDrink = IsDrinkOrder(dishes);
     const PickType type = isDrink ? PickType::Drink : PickType::Eat;
-    Ref<Node> takePoint = isDrink ? GamePoints::Instance()->TakeAwayDrinkTransform : GamePoints::Instance()->TakeAwayFoodTransform;
+    Ref<Node> takePoint =
+        isDrink ? GamePoints::Instance()->TakeAwayDrinkTransform : GamePoints::Instance()->TakeAwayFoodTransform;
     if (const KitchenPickItem* counter = PickItem(type)) {
         takePoint = counter->TakeFoodPoint;
     } else {
-        Log::Warning("{}", isDrink ? "飲料餐點完成通知有問題 DrinkPickItem不存在" : "食物餐點完成通知有問題 EatPickItem不存在");
+        Log::Warning(
+            "{}", isDrink ? "飲料餐點完成通知有問題 DrinkPickItem不存在" : "食物餐點完成通知有問題 EatPickItem不存在");
     }
     RefreshFoodHints(type, true);
-    if (Table* table = TableManager->GetTableByID(tableID)) StaffManager->SetNewFood(*table, serial, takePoint->Position(), dishes);
+    if (Table* table = TableManager->GetTableByID(tableID))
+        StaffManager->SetNewFood(*table, serial, takePoint->Position(), dishes);
 }
 
 void GameManager::StaffManager_OnTakeAwayFood(int serial) {
@@ -251,7 +257,12 @@ void GameManager::StaffManager_OnTakeAwayFood(int serial) {
     RefreshFoodHints(type, haveOtherUntakenFood);
 }
 
-void GameManager::PortalFoodByClicked(int tableID, int serial, const Dishes& dishes, PickType type, bool haveOtherUntakenFood) {
+void GameManager::StaffManager_OnSendFoodFinsihed(const WorkNote& note) {
+    TableManager->SetSendMeals(note.TableID, note.Foods);
+}
+
+void GameManager::PortalFoodByClicked(int tableID, int serial, const Dishes& dishes, PickType type,
+                                      bool haveOtherUntakenFood) {
     StaffManager->SkippedTakeFoodWork(tableID, serial);
     TableManager->SetSendMeals(tableID, dishes);
     LogEventHelper::qm_game_record(GameRecordEvent::carry_food_click);
@@ -292,11 +303,13 @@ void GameManager::StaffManager_OnTableCleanFinished(int tableID) {
 
 void GameManager::JobData_OnChangeEmployee(JobType type, int index, Cat& cat) {
     CookingChefDict.BindEmployee(type, index, &StaffManager->ChangeStaffData(type, index, cat));
+    if (type == JobType::Bartender) KitchenManager->RefreshBartenders();
 }
 
 Task<> GameManager::FacilityInfo_OnChangeSkin(const FacilityData* facility) {
     co_await FacilityItemManager->UpdateFacilityItemAsync(facility);
-    if (FacilityItemData::IsCookingChefItem(facility->Type())) CookingChefDict.BindStation(facility->Type(), *FacilityItemManager);
+    if (FacilityItemData::IsCookingChefItem(facility->Type()))
+        CookingChefDict.BindStation(facility->Type(), *FacilityItemManager);
     co_await RefreshAStarGraphDataAsync();
 }
 

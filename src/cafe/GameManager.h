@@ -26,6 +26,7 @@ class OfflineEarningsIcon;
 class StaffManager;
 class TableManager;
 class WorldText;
+struct WorkNote;
 
 class GameManager : public Component, public Singleton<GameManager> {
 public:
@@ -106,6 +107,7 @@ private:
     void StaffManager_OnTableCheckoutFinished(int tableID);
     void StaffManager_OnTableCleanFinished(int tableID);
     void StaffManager_OnTakeAwayFood(int serial);
+    void StaffManager_OnSendFoodFinsihed(const WorkNote& note);
     void KitchenManager_OnFoodsCooked(int tableID, int serial, IPlate* plate, const Dishes& dishes);
     void JobData_OnChangeEmployee(JobType type, int index, Cat& cat);
     Task<> FacilityInfo_OnChangeSkin(const FacilityData* facility);

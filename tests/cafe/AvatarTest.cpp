@@ -63,6 +63,23 @@ TEST(Avatar, GarmentsHideTheEarsAndTailOfTheirWearerOnly) {
     EXPECT_EQ(Shown(wearer, "tail"), "");
     cat.Equip(ClothesType::Back, nullptr);
     EXPECT_EQ(Shown(wearer, "tail"), tail);
+
+    cat.Equip(ClothesType::Back, Item("ba_4"));
+    EXPECT_NE(Shown(wearer, "tail_acc"), "");
+    cat.Equip(ClothesType::Clothing, Item("cl_6"));
+    EXPECT_EQ(Shown(wearer, "tail_acc"), "");
+}
+
+TEST(Avatar, AWaiterHoldsOneTrayForEachDish) {
+    Player player{Saves::AfterTutorial().WithStaff({JobType::Waiter})};
+    Staff& waiter = EmployeeOf(JobType::Waiter);
+    const OrderMenuDetailData* dish = player.Data().OrderMenuData().GetCraftableList(OrderMenuGroup::Food).front();
+    for (const size_t dishes : {2, 1}) {
+        waiter.DoSendFoods({.ActionType = RoleActionType::TakeFood, .TableID = 1, .Foods = Dishes(dishes, dish)});
+        player.Wait(.3);
+        EXPECT_EQ(Shown(waiter.Skeleton(), "prop_l"), "cat_prop_tray");
+        EXPECT_EQ(Shown(waiter.Skeleton(), "prop_r"), dishes == 2 ? "cat_prop_tray" : "");
+    }
 }
 
 TEST(Avatar, AReusedFigureKeepsNothingOfTheCatBefore) {

@@ -1,5 +1,5 @@
-#include "support/app/Player.h"
 #include "cafe/offline/OfflineEarnings.h"
+#include "support/app/Player.h"
 
 namespace velvaro {
 namespace {
@@ -35,6 +35,10 @@ TEST(OfflineEarnings, EveryAbsenceCountsOnceAndSettingTheClockBackEarnsNothing) 
     player.Wait(30).Quit().Away(1000);
     player.Relaunch();
     EXPECT_NEAR(Seconds(), 1061, 3);
+
+    player.Pause().Away(1000).Quit();
+    player.Relaunch();
+    EXPECT_NEAR(Seconds(), 2061, 5);
 }
 
 TEST(OfflineEarnings, WholeMinutesArePaidUpToTheCap) {

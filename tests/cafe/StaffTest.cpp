@@ -2,6 +2,7 @@
 
 #include "Figures.h"
 #include "cafe/CafeLinks.h"
+#include "cafe/kitchen/KitchenManager.h"
 #include "data/merge/MergeStore.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Stage.h"
@@ -65,6 +66,21 @@ void QueueSecondCheckout(Player& player) {
     StartSlacking(EmployeeOf(JobType::Cashier));
     UntilTableIs(player, TableStatus::Checkout);
     ASSERT_EQ(EmployeeOf(JobType::Cashier).NowMoyuType(), Staff::MoyuType::Moyuing);
+}
+
+TEST(Staff, ASecondBartenderMixesAsSoonAsItIsHired) {
+    Player player{Saves::AllFeaturesOpen().WithStaff({JobType::Bartender}).WithCoins(1'000'000)};
+    const OrderMenuDetailData* drink = player.Data().OrderMenuData().GetCraftableList(OrderMenuGroup::Drink).front();
+    GameManager& hub = *GameManager::Instance();
+    hub.KitchenManager->Order(1, {drink, drink});
+    player.Frames(5);
+    player.Data().JobData().Unlock(*player.Data().JobData().GetJob(JobType::Bartender));
+    player.Frames(2);
+    for (const int slot : {0, 1}) {
+        EXPECT_EQ(EmployeeOf(JobType::Bartender, slot).GetCurrentPlayAnimationName(), "ani_e_shake") << slot;
+    }
+    const auto& places = hub.CookingChefDict.Places(JobType::Bartender);
+    EXPECT_TRUE(places.at(1).Facility && places[1].Facility == places[0].Facility);
 }
 
 TEST(Staff, ASkipWithdrawsTheQueuedCheckoutOfATableThatWasBilledBefore) {

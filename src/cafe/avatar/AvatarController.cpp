@@ -152,7 +152,12 @@ void AvatarController::SetSkin() {
         shown.SetAttachment("ear_l", {});
         shown.SetAttachment("ear_r", {});
     }
-    if (!ShowTailCheck()) shown.SetAttachment("tail", {});
+    if (!ShowTailCheck()) {
+        shown.SetAttachment("tail", {});
+        shown.SetAttachment("tail_acc", {});
+    }
+    // The second paw takes its tray only for a second dish.
+    if (!_equipSkin.Attachments().contains({FoodSlots[1], FoodSlots[1]})) shown.Set({"prop_r", "tray"}, {});
     _skeletonComponent->SetSkin(shown);
 }
 

@@ -40,10 +40,10 @@ Dishes KitchenDepartmentOrder::AllDishes() const {
     return dishes;
 }
 
-void KitchenDepartment::AddPipeline(FoodType type, const std::vector<IChef*>& chefs, int first, int count) {
+KitchenPipeline& KitchenDepartment::AddPipeline(FoodType type, const std::vector<IChef*>& chefs, int first, int count) {
     std::vector<IChef*> places;
     for (int i = first; i < std::min(first + count, Count(chefs)); ++i) places.push_back(chefs[i]);
-    _pipelines.emplace_back(type, std::move(places), [this](int serial) { return TryStartDeptOrder(serial); });
+    return _pipelines.emplace_back(type, std::move(places), [this](int serial) { return TryStartDeptOrder(serial); });
 }
 
 const KitchenDepartmentOrder* KitchenDepartment::FirstDoneOrder() const {
@@ -129,8 +129,7 @@ EatDepartment::EatDepartment(const std::vector<IChef*>& chefs) : KitchenDepartme
     AddPipeline(FoodType::Meal, chefs, 3, 1);
 }
 
-DrinkDepartment::DrinkDepartment(const std::vector<IChef*>& bartenders) : KitchenDepartment(PickType::Drink) {
-    AddPipeline(FoodType::Drink, bartenders, 0, Count(bartenders));
-}
+DrinkDepartment::DrinkDepartment(const std::vector<IChef*>& bartenders)
+    : KitchenDepartment(PickType::Drink), _bar(AddPipeline(FoodType::Drink, bartenders, 0, Count(bartenders))) {}
 
 }  // namespace velvaro::Kitchen

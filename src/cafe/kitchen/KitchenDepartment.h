@@ -48,7 +48,7 @@ public:
 protected:
     explicit KitchenDepartment(PickType type) : _type(type) {}
     // With the places from `first` on, at most `count` of them.
-    void AddPipeline(FoodType type, const std::vector<IChef*>& chefs, int first, int count);
+    KitchenPipeline& AddPipeline(FoodType type, const std::vector<IChef*>& chefs, int first, int count);
 
 private:
     bool TryStartDeptOrder(int serial);
@@ -70,6 +70,11 @@ public:
 class DrinkDepartment : public KitchenDepartment {
 public:
     explicit DrinkDepartment(const std::vector<IChef*>& bartenders);
+
+    void SetBartenders(std::vector<IChef*> bartenders) { _bar.SetChefs(std::move(bartenders)); }
+
+private:
+    KitchenPipeline& _bar;
 };
 
 }  // namespace velvaro::Kitchen

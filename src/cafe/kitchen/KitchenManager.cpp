@@ -85,6 +85,11 @@ std::function<bool()> KitchenManager::GenerateHintClickCallback(PickType pickTyp
     };
 }
 
+void KitchenManager::RefreshBartenders() {
+    auto* bar = static_cast<Kitchen::DrinkDepartment*>(Department(PickType::Drink));
+    if (bar) bar->SetBartenders(PlacesOf(JobType::Bartender));
+}
+
 void KitchenManager::RemoveAllPlates(PickType pickType) {
     if (auto* department = Department(pickType)) department->RemoveAllPlates();
 }

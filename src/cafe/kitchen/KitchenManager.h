@@ -23,6 +23,8 @@ public:
     Taken TakeAwayFood(int serial);
     // Carries the counter's oldest finished order to its table, and answers whether another waits.
     std::function<bool()> GenerateHintClickCallback(PickType pickType);
+    // Lets a bartender who has just been hired join in.
+    void RefreshBartenders();
     void RemoveAllPlates(PickType pickType);
     void AddPlates(PickType pickType, const std::vector<IPlate*>& plates);
     // There are always clean dishes.

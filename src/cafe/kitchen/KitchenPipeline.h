@@ -35,6 +35,7 @@ public:
         : _type(type), _chefs(std::move(chefs)), _tryStartDeptOrder(std::move(tryStartDeptOrder)) {}
 
     FoodType Type() const { return _type; }
+    void SetChefs(std::vector<IChef*> chefs) { _chefs = std::move(chefs); }
     void AddOrder(std::shared_ptr<KitchenPipelineOrder> order);
     void Cook(float cookingStep);
     void TakeAwayFood(int serial);

@@ -15,33 +15,37 @@ constexpr size_t kChefPlaces = 4;
 void KitchenStations::Initialize(const StaffManager& staff, const FacilityItemManager& pieces) {
     _places.clear();
     for (const JobType job : {JobType::Bartender, JobType::Dishwasher, JobType::Chef}) {
-        const auto& employees = staff.StaffData(job);
         const size_t slots = DataModal::Instance().JobData().GetJob(job)->Employees.size();
-        _places[job].resize(job == JobType::Chef ? std::min(slots, kChefPlaces) : std::max<size_t>(employees.size(), 1));
-        for (Staff* employee : employees) BindEmployee(job, employee->EmpolyeeIndex, employee);
+        _places[job].resize(job == JobType::Chef ? std::min(slots, kChefPlaces) : 1);
+        for (Staff* employee : staff.StaffData(job)) BindEmployee(job, employee->EmpolyeeIndex, employee);
     }
     for (const char* type : {"咖啡機", "洗碗槽", "烤箱", "中島"}) BindStation(type, pieces);
 }
 
 void KitchenStations::BindEmployee(JobType job, int slot, Staff* employee) {
-    const auto places = Places(job);
+    auto& places = Places(job);
+    if ((job == JobType::Bartender || job == JobType::Dishwasher) && slot >= Count(places)) {
+        places.resize(slot + 1);
+        for (CookingChef& place : places) place.Facility = places.front().Facility;
+    }
     if (slot < Count(places)) places[slot].Chef = dynamic_cast<Chef*>(employee);
 }
 
 void KitchenStations::BindStation(std::string_view facilityType, const FacilityItemManager& pieces) {
-    const auto chefs = Places(JobType::Chef);
+    auto& chefs = Places(JobType::Chef);
     if (facilityType == "中島") {
         const auto* island = pieces.GetFacilityItem<KitchenIslandItem>(facilityType);
         for (size_t slot = 1; island && slot < chefs.size(); ++slot) {
             chefs[slot].Facility = island->CookSpineItems.at(slot - 1);
             chefs[slot].SpriteRenderer = island->FoodSpriteRenderers.at(slot - 1);
         }
-        return;
+    } else if (facilityType == "烤箱") {
+        if (!chefs.empty()) chefs.front().Facility = pieces.GetFacilityItem<FacilitySpineItem>(facilityType);
+    } else {
+        for (CookingChef& place : Places(facilityType == "咖啡機" ? JobType::Bartender : JobType::Dishwasher)) {
+            place.Facility = pieces.GetFacilityItem<FacilitySpineItem>(facilityType);
+        }
     }
-    const auto places = facilityType == "咖啡機"   ? Places(JobType::Bartender)
-                        : facilityType == "洗碗槽" ? Places(JobType::Dishwasher)
-                                                   : chefs.first(std::min<size_t>(chefs.size(), 1));
-    for (CookingChef& place : places) place.Facility = pieces.GetFacilityItem<FacilitySpineItem>(facilityType);
 }
 
 }  // namespace velvaro

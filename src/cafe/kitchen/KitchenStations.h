@@ -1,9 +1,9 @@
-// The cook places of the three kitchen jobs, each bound to a station and to the employee of its slot. Their number is
-// settled when the scene starts; later changes edit them in place.
+// The cook places of the three kitchen jobs, each bound to a station and to the employee of its slot. A place stays
+// where it is for the whole scene, since the pipelines point to it.
 #pragma once
 
+#include <deque>
 #include <map>
-#include <span>
 
 #include "cafe/kitchen/CookingChef.h"
 #include "data/tables/JobTables.h"
@@ -17,16 +17,16 @@ class StaffManager;
 class KitchenStations {
 public:
     void Initialize(const StaffManager& staff, const FacilityItemManager& pieces);
-    // Nothing happens for a slot that has no place.
+    // A further bartender or dishwasher gets a place at its job's station; nothing happens for other slots without one.
     void BindEmployee(JobType job, int slot, Staff* employee);
     // Points the places that cook at this type of facility to its live piece.
     void BindStation(std::string_view facilityType, const FacilityItemManager& pieces);
 
     // By slot; empty for any other job.
-    std::span<CookingChef> Places(JobType job) { return _places[job]; }
+    std::deque<CookingChef>& Places(JobType job) { return _places[job]; }
 
 private:
-    std::map<JobType, std::vector<CookingChef>> _places;
+    std::map<JobType, std::deque<CookingChef>> _places;
 };
 
 }  // namespace velvaro

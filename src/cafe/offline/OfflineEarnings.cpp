@@ -30,9 +30,15 @@ void OfflineEarnings::OnCreate() {
 }
 
 void OfflineEarnings::OnPause(bool paused) {
+    _paused = paused;
     if (paused) return RecordLastTimeStamp();
     CalculateOfflineEarn();
     OnUpdateOfflineSecond.Raise();
+}
+
+// A window that is closed while minimised has been away since its pause.
+void OfflineEarnings::OnQuit() {
+    if (!_paused) RecordLastTimeStamp();
 }
 
 int OfflineEarnings::EarnMinutes(int limit) const {

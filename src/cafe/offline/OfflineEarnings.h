@@ -29,7 +29,7 @@ private:
     void OnCreate() override;
     void OnStart() override { Run(RecordRegularly()); }
     void OnPause(bool paused) override;
-    void OnQuit() override { RecordLastTimeStamp(); }
+    void OnQuit() override;
 
     Task<> RecordRegularly();
     void RecordLastTimeStamp();
@@ -39,6 +39,7 @@ private:
     MaskedInt _offlineSeconds;
     int _lastTimeStampSeconds = 0;
     float _recordTick = 60;
+    bool _paused = false;
 };
 
 }  // namespace velvaro

@@ -60,7 +60,10 @@ void StaffManager::InitStaffData(const std::vector<std::pair<JobType, std::vecto
 }
 
 Staff& StaffManager::ChangeStaffData(JobType type, int index, const Cat& cat) {
-    const Vec2 position = GetJobStandByPosition(type, index);
+    return UpdateStaffData(type, index, cat, GetJobStandByPosition(type, index));
+}
+
+Staff& StaffManager::UpdateStaffData(JobType type, int index, const Cat& cat, Vec2 position) {
     std::vector<Ref<Staff>>& employees = _staffData.at(type);
     auto slot = std::ranges::find_if(employees, [index](const Staff* other) { return other->EmpolyeeIndex >= index; });
     const bool isNew = slot == employees.end() || (*slot)->EmpolyeeIndex != index;

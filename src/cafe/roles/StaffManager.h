@@ -43,6 +43,7 @@ public:
 private:
     void OnStart() override;
 
+    Staff& UpdateStaffData(JobType type, int index, const Cat& cat, Vec2 position);
     Staff& CreateEmployee(JobType type, int index, Vec2 position);
     std::deque<WorkNote>& WorksOf(JobType type) { return type == JobType::Cashier ? _cashierWorks : _waiterWorks; }
     void AddWork(JobType type, WorkNote note);
