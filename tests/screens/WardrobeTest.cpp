@@ -158,6 +158,21 @@ TEST(Wardrobe, TheCarouselGoesRoundByButtonAndByDrag) {
     EXPECT_TRUE(player.Back().CanTap("he_1"));
 }
 
+TEST(Wardrobe, FollowsACatThatIsRerolledOnTheScreenAbove) {
+    Player player{WithHats()};
+    const Cat& cat = CatNumber(player, 0);
+    const std::string cell = fmt::format("Cat{}", cat.Serial());
+    OpenWardrobe(player).Tap("WardrobeGachaButton").Tap("NextCrystalButton").Tap("CatBall").Tap(cell);
+    player.Tap("DrawButton").Tap("確認").Tap("點一下繼續", 15).Wait(3).Back().Wait(.5);
+    ASSERT_EQ(&CatNumber(player, 2), &cat);
+
+    EXPECT_TRUE(player.Sees(cat.Name()));
+    player.Tap("he_1").Tap("穿上").Back().Wait(.5);
+    EXPECT_EQ(Part(AtWork(Waiter), "hat"), "hat_he_1");
+    EXPECT_TRUE(player.Sees(cat.Name()));
+    EXPECT_TRUE(player.Tap(cell).Tap("he_1").Sees("脫下"));
+}
+
 TEST(Wardrobe, OnlyAFitNameGetsOntoTheCat) {
     Player player{WithHats()};
     const std::string old = CatNumber(player, 0).Name();
