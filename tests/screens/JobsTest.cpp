@@ -23,7 +23,8 @@ std::string HeadOf(const Cat& cat) {
 }
 
 void PlayTutorialUpToTheRecruit(Player& player) {
-    player.Tap("EmployeeButton").ReadOn().Tap("UnlockButton").Tap("ConfirmButton").Until("點一下繼續");
+    player.Tap("MissionButton").Tap("前往").Tap("EmployeeButton");
+    player.ReadOn().Tap("UnlockButton").Tap("ConfirmButton").Until("點一下繼續");
 }
 
 TEST(Jobs, TheTutorialHiresTheFirstWaiterAndCompletesItsMission) {
@@ -114,7 +115,7 @@ TEST(Jobs, ChoosingAWorkingCatSwapsTheTwo) {
 
 TEST(Jobs, OpensOnTheJobThatTheMissionAsksFor) {
     Player player{Saves::AllFeaturesOpen().AtMission(11)};
-    EXPECT_TRUE(player.Tap("EmployeeButton").Sees(JobOf(player, Cashier).Content));
+    EXPECT_TRUE(player.Tap("MissionButton").Tap("前往").Sees(JobOf(player, Cashier).Content));
 }
 
 }  // namespace

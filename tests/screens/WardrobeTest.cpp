@@ -46,7 +46,7 @@ int DressUps(Player& player) {
 }
 
 void PlayTutorialUpToTheGift(Player& player) {
-    player.Tap("ClosetButton").Until("大家工作").Back().ReadOn();
+    player.Tap("MissionButton").Tap("前往").Tap("ClosetButton").Until("大家工作").Back().ReadOn();
     player.Tap(fmt::format("Cat{}", CatNumber(player, 0).Serial())).Until("先幫牠").ReadOn().Back().Tap("NameField");
     player.Type(kErase + "\n").Tap("NameField").Type("麻糬").Tap("取好了").Until("麻糬，真是好名字").ReadOn();
     player.Until("點一下繼續");
