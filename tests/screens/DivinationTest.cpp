@@ -68,16 +68,12 @@ Driver& PutWaiterInTheBall(Player& player) {
     return player.Tap("NextCrystalButton").Tap("CatBall").Tap(CellOf(Waiter(player)));
 }
 
-// Until the script has gone on to its next lines.
-void FinishTutorialDraw(Player& player) {
-    TakeReward(player);
-    player.ReadOn();
+Driver& GoByTheMission(Driver& player) {
+    return player.Tap("MissionButton").Tap("前往").Wait(1).ReadOn().Tap("GachaButton");
 }
 
 void PlayCatTutorialUpToTheDraw(Player& player) {
-    player.Tap("NextCrystalButton");
-    player.ReadOn().Tap("CatBall");
-    player.ReadOn().Tap("占卜教學使用").Tap("DrawButton");
+    player.ReadOn().Tap("NextCrystalButton").ReadOn().Tap("CatBall").ReadOn().Tap("占卜教學使用").Tap("DrawButton");
 }
 
 TEST(Divination, PagesWrapAroundAndLeavingBringsTheCafeBack) {
@@ -213,12 +209,10 @@ TEST(Divination, ARerolledCatShowsInTheWardrobeAndAtWorkAndAfterARelaunch) {
 TEST(Divination, TheTutorialGivesTwoFreeDrawsAndACat) {
     for (const Vec2 window : {Screen::kDesignSize, Vec2{1920, 1080}}) {
         Player player{BeforeTheTutorial(), window};
-        player.Tap("GachaButton").Until("我是露娜").Back();
-        player.ReadOn().Tap("DrawButton");
-        FinishTutorialDraw(player);
+        GoByTheMission(player).Until("我是露娜").Back().ReadOn().Tap("DrawButton");
+        TakeReward(player);
         PlayCatTutorialUpToTheDraw(player);
-        TakeReward(player).Until("一表貓才").Back();
-        player.ReadOn();
+        TakeReward(player).Until("一表貓才").Back().ReadOn();
 
         EXPECT_TRUE(player.Sees("本次免費"));
         EXPECT_EQ(Tickets(player), 5);
@@ -231,12 +225,10 @@ TEST(Divination, TheTutorialGivesTwoFreeDrawsAndACat) {
 
 TEST(Divination, ARelaunchInTheTutorialGoesOnFromTheLastDraw) {
     Player player{BeforeTheTutorial()};
-    player.Tap("GachaButton").Until("我是露娜");
-    player.Relaunch().Tap("GachaButton");
-    player.ReadOn().Tap("DrawButton");
+    GoByTheMission(player).Until("我是露娜");
+    player.Relaunch().Tap("GachaButton").ReadOn().Tap("DrawButton");
 
-    player.Relaunch().Tap("GachaButton").Until("我就知道你會回來");
-    player.ReadOn();
+    GoByTheMission(player.Relaunch()).Until("我就知道你會回來");
     PlayCatTutorialUpToTheDraw(player);
 
     EXPECT_TRUE(player.Relaunch().Tap("GachaButton").CanTap("DrawButton"));
