@@ -27,6 +27,7 @@ void AdMediation::ShowRewardedVideo() {
     _player->Play([this](bool watchedToTheEnd) {
         _showing = false;
         if (watchedToTheEnd) OnAdRewarded.Raise({"DefaultRewardedVideo"});
+        OnAdClosed.Raise();
         AnnounceAvailability();
     });
 }

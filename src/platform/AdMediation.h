@@ -37,6 +37,8 @@ public:
     Signal<> OnAdAvailable;
     Signal<> OnAdUnavailable;
     Signal<const AdInfo&> OnAdRewarded;
+    // When a video has left the screen, watched or not; after the rewarded event.
+    Signal<> OnAdClosed;
 
 private:
     void AnnounceAvailability() const;

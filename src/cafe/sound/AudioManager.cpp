@@ -51,7 +51,12 @@ void AudioManager::SetMusicFlag(int value) {
     if (!self) return;
     self->_musicFlag = value;
     SavedPrefsEx::SetInt(PREFS_KEY_MUSIC, value);
-    if (value != 1) return StopMusic();
+    value == 1 ? ResumeMusic() : StopMusic();
+}
+
+void AudioManager::ResumeMusic() {
+    const AudioManager* self = Instance();
+    if (!self) return;
     // A tune that is still fading out has saved no position yet.
     const float time = self->Music().IsPlaying() ? self->Music().Time() : self->_gameBGMSavedTime;
     PlayMusic(self->_nowMusicType, time, kMusicVolume);

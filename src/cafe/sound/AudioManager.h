@@ -56,6 +56,8 @@ public:
     static void PlayMusic(MusicType type, float time, float volume);
     // Fades it out, and remembers where that ended.
     static void StopMusic();
+    // Goes on from there, if the music is switched on.
+    static void ResumeMusic();
 
     static void PlayOneShot(SoundType soundType, float volume = 1);
     static void PlayOneShot(const AudioClip* clip, float volume = 1);

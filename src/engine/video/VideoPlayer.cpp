@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/Painter.h"
 #include "engine/video/Film.h"
 
@@ -23,7 +24,7 @@ void VideoPlayer::Play() {
 Task<> VideoPlayer::PlayToEnd() {
     const AudioClip* sound = AudioClip::Find(_path);
     // Encoders drop the frames of a still last picture, so the sound may be the longer of the two.
-    const double duration = Opened() ? std::max<double>(Opened()->Duration(), sound ? sound->Length() : 0) : 0;
+    _duration = Opened() ? std::max<double>(Opened()->Duration(), sound ? sound->Length() : 0) : 0;
     const double start = Clock::Time();
     const CancelToken token = _playback.Renew();
     _playing = true;
@@ -33,9 +34,13 @@ Task<> VideoPlayer::PlayToEnd() {
     do {
         if (co_await NextFrame(token) == Wait::Cancelled) co_return;
         _time = Clock::Time() - start;
-    } while (_time < duration);
+    } while (_time < _duration);
     Stop();
     OnEnd.Raise();
+}
+
+bool VideoPlayer::CanPlay() {
+    return Resources::Exists(_path, ".ogv") && Opened();
 }
 
 void VideoPlayer::Stop() {

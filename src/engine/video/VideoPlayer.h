@@ -18,6 +18,9 @@ public:
     // Without the end event. Disabling the player does the same.
     void Stop();
     bool IsPlaying() const { return _playing; }
+    // False for a film that is missing or broken.
+    bool CanPlay();
+    double SecondsLeft() const { return _playing ? _duration - _time : 0; }
     // The source of the film's sound, for its volume.
     AudioSource& Sound();
     Signal<> OnEnd;
@@ -35,6 +38,7 @@ private:
     bool _opened = false;
     std::shared_ptr<Film> _film;
     double _time = 0;
+    double _duration = 0;
     bool _playing = false;
     CancelSource _playback;
 };

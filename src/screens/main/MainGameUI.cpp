@@ -8,6 +8,7 @@
 #include "data/common/RedDotEventSender.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tweens.h"
+#include "screens/ads/ADWatch.h"
 #include "screens/common/Employee.h"
 #include "screens/facility/FacilityLayer.h"
 #include "screens/main/MainGameOverlayUI.h"
@@ -87,6 +88,7 @@ void MainGameUI::Describe(ComponentSchema& s) {
         .Handler("OnLevelStarButtonClicked", &MainGameUI::OnLevelStarButtonClicked)
         .Handler("OnMissionButtonClicked", &MainGameUI::OnMissionButtonClicked)
         .Handler("OnSettingButtonClicked", &MainGameUI::OnSettingButtonClicked)
+        .Handler("OnAddMoneyADButtonClicked", &MainGameUI::OnAddMoneyADButtonClicked)
         .Handler("OnHideButtonClicked", &MainGameUI::OnHideButtonClicked)
         .Handler("OnShowUIButtonClicked", &MainGameUI::OnShowUIButtonClicked)
         .Handler("OnDebugSceneChangeClicked", &MainGameUI::OnDebugSceneChangeClicked);
@@ -235,6 +237,10 @@ void MainGameUI::OnMissionButtonClicked() {
 
 void MainGameUI::OnSettingButtonClicked() {
     if (!IsNewbie()) PushScene::Open("UILayer/SettingsLayer");
+}
+
+void MainGameUI::OnAddMoneyADButtonClicked() {
+    if (!IsNewbie()) Run(ADWatch::ShowADMoney());
 }
 
 void MainGameUI::OnOpenOfflineEarningsLayer(std::function<void(bool)> callback) {

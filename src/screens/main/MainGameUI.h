@@ -32,6 +32,7 @@ public:
     void OnLevelStarButtonClicked();
     void OnMissionButtonClicked();
     void OnSettingButtonClicked();
+    void OnAddMoneyADButtonClicked();
     void OnHideButtonClicked();
     void OnShowUIButtonClicked();
     void OnDebugSceneChangeClicked();

@@ -1,0 +1,122 @@
+#include "cafe/sound/AudioManager.h"
+#include "engine/core/Resources.h"
+#include "engine/scene/Template.h"
+#include "screens/ads/ADWatch.h"
+#include "support/app/Player.h"
+
+namespace velvaro {
+namespace {
+
+int OfferedCoins(Player& player) {
+    return player.Data().StarRatingData().Detail().ADRewardMoney;
+}
+
+void Watch(Player& player) {
+    player.Tap("WatchButton").Until([&] { return !player.CanTap("CloseAdButton"); }, 15);
+}
+
+void TakeReward(Player& player) {
+    player.Tap("點一下繼續", 10).Wait(3);
+}
+
+Save WithTicketViews(int views) {
+    return Saves::AllFeaturesOpen().With([views](DataModal& data) {
+        for (int i = 0; i < views; ++i) data.GachaData().AddWathcADTimes();
+    });
+}
+
+void OpenTicketOffer(Player& player) {
+    player.Tap("GachaButton").Wait(1).Tap("AddTicketButton");
+}
+
+TEST(CoinOffer, PaysAfterThePresentationAndCoolsDownForAMinuteAcrossLaunches) {
+    Player player{Saves::AfterTutorial()};
+    player.Tap("MoneyButton");
+    EXPECT_TRUE(player.Sees(std::to_string(OfferedCoins(player))));
+    Watch(player);
+    EXPECT_TRUE(player.Sees("01:00"));
+    player.Wait(1);
+    EXPECT_EQ(player.Coins(), 0);
+    TakeReward(player);
+    EXPECT_EQ(player.Coins(), OfferedCoins(player));
+
+    player.Relaunch().Tap("MoneyButton").Until("00:02", 60);
+    EXPECT_FALSE(player.Sees("獲得"));
+    player.Until("獲得", 3.1);
+}
+
+TEST(CoinOffer, AnAbandonedVideoChangesNothingAndGivesTheMusicBack) {
+    Player player{Saves::AfterTutorial()};
+    player.Tap("MoneyButton").Tap("WatchButton").Wait(8);
+    EXPECT_FALSE(AudioManager::Instance()->Music().IsPlaying());
+    player.Tap("CloseAdButton").Tap("WatchButton").Back().Wait(12);
+    EXPECT_TRUE(player.CanTap("獲得"));
+    EXPECT_EQ(player.Coins(), 0);
+    EXPECT_TRUE(AudioManager::Instance()->Music().IsPlaying());
+}
+
+TEST(CoinOffer, IsPaidWhenTheGameQuitsDuringThePresentation) {
+    Player player{Saves::AfterTutorial()};
+    player.Tap("MoneyButton");
+    Watch(player);
+    player.Wait(1);
+    const int offered = OfferedCoins(player);
+    EXPECT_EQ(player.Relaunch().Coins(), offered);
+}
+
+TEST(CoinOffer, OneVideoPaysOneOfSeveralOpenOffers) {
+    Player player{Saves::AfterTutorial()};
+    const int tickets = player.Data().GachaData().GachaTickets();
+    player.GetEngine().Run(ADWatch::ShowADGacha({}));
+    player.Wait(.5).Tap("WatchButton").Back();
+    for (int i = 0; i < 2; ++i) player.GetEngine().Run(ADWatch::ShowADMoney());
+    Watch(player);
+    TakeReward(player);
+    EXPECT_TRUE(player.Back().Wait(.5).Sees("00:5")) << "the coin offer below cools down too";
+    EXPECT_TRUE(player.Back().Wait(.5).Sees("獲得(10/10)"));
+    EXPECT_EQ(player.Data().GachaData().GachaTickets(), tickets);
+    const int offered = OfferedCoins(player);
+    EXPECT_EQ(player.Relaunch().Coins(), offered);
+}
+
+TEST(CoinOffer, IgnoresAnUnreadableTimestampAndNeedsTheFilm) {
+    Player player{Saves::AfterTutorial().WithString("AD_WatchMoneyTs", "9223372036854775807")};
+    Resources::Provide("NoFilm.yaml",
+                       "{include: Prefabs/Services/Ads, override: {AdFilm: {VideoPlayer: {film: Video/None}}}}");
+    Instantiate("NoFilm", *player.Find("Ads")->Parent());
+    player.Tap("MoneyButton").Tap("獲得");
+    EXPECT_TRUE(player.Sees("廣告準備中"));
+    EXPECT_TRUE(player.CanTap("獲得"));
+}
+
+TEST(TicketOffer, CountsItsViewsCoolsDownAndAfterTheTenthWaitsForMidnight) {
+    Player player{WithTicketViews(8)};
+    const int tickets = player.Data().GachaData().GachaTickets();
+    OpenTicketOffer(player);
+    player.Tap("WatchButton").Tap("CloseAdButton");
+    EXPECT_TRUE(player.Sees("獲得(2/10)"));
+
+    Watch(player);
+    EXPECT_EQ(player.Data().GachaData().GachaTickets(), tickets + 1) << "before the presentation";
+    TakeReward(player);
+    EXPECT_TRUE(player.Sees("00:5"));
+    player.Until("獲得(1/10)", 60);
+    Watch(player);
+    TakeReward(player);
+    EXPECT_TRUE(player.Sees("13:58:"));
+
+    player.Relaunch();
+    OpenTicketOffer(player);
+    player.Wait(61).TapAt(player.CenterOf("WatchButton"));
+    EXPECT_FALSE(player.CanTap("CloseAdButton"));
+    EXPECT_EQ(player.Data().GachaData().GachaTickets(), tickets + 2);
+}
+
+TEST(TicketOffer, IsAvailableAgainAtMidnight) {
+    Player player{WithTicketViews(10)};
+    player.GetEngine().Run(ADWatch::ShowADGacha({}));
+    player.Away(14 * 3600 - 30).Until("00:00:05", 30).Until("獲得(10/10)", 7);
+}
+
+}  // namespace
+}  // namespace velvaro
