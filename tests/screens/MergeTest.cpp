@@ -263,11 +263,9 @@ TEST(MergeBonus, ABoxOpensOnlyForAVideoWatchedToItsEnd) {
 TEST(MergeBonus, ACoinBoxPaysWithinTheRangeItShows) {
     MergePlayer player{WithBoard(Box(95, 200))};
     const int coins = player.Coins(), usual = player.Data().StarRatingData().Detail().ADRewardMoney;
-    HeldVideo video;
-    player.TapAt(player.Cell(0)).Tap("WatchButton");
+    player.TapAt(player.Cell(0)).Tap("WatchButton").Back();
     EXPECT_TRUE(player.Sees(fmt::format("{}~{}", usual / 2, usual * 2)));
-    video.end(true);
-    player.Wait(.3);
+    player.Tap("WatchButton").Wait(11);
     EXPECT_THAT(player.Relaunch().Coins() - coins, testing::AllOf(testing::Ge(usual / 2), testing::Le(usual * 2)));
     EXPECT_EQ(StoredBoard(), "00");
 }

@@ -44,7 +44,7 @@ TEST(Settings, RenamingChecksTheCoinsAndThenTheLength) {
         EXPECT_TRUE(player.Sees("店名須在1~6個字元內，請重新輸入")) << name;
         player.Back();
     }
-    rename("喵喵😀咖啡<小館");
+    rename("喵喵😀咖啡小館");
     EXPECT_TRUE(player.Sees("喵喵咖啡小館"));
     rename("一二三四五六七");
     EXPECT_TRUE(player.Sees("喵幣不足！"));

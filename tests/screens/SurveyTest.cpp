@@ -72,7 +72,8 @@ TEST(Survey, DecliningBringsTheButtonWhoseDotReturnsEachDay) {
     EXPECT_FALSE(player.Find("SurvayButtonCloneCopy"));
     player.Relaunch();
     EXPECT_FALSE(hasDot());
-    player.Away(14 * 3600).Relaunch();
+    player.Away(14 * 3600);
+    player.Relaunch();
     EXPECT_TRUE(hasDot());
     player.Tap("SurvayButton");
     EXPECT_FALSE(hasDot());

@@ -1,4 +1,5 @@
 #include "screens/divination/GachaLayer.h"
+#include "screens/survey/SurvayButton.h"
 
 #include "cafe/sound/AudioManager.h"
 #include "data/DataModal.h"
@@ -48,7 +49,7 @@ void GachaLayer::OnStart() {
 void GachaLayer::OnBackBtnClicked() {
     // The script's last words come after its last step has been stored.
     if (_teachIndex < teachEndIndex || BriselManager::Default().HasDialog()) return;
-    _isNeedShowSurvay = false;
+    if (std::exchange(_isNeedShowSurvay, false)) SurvayButton::Instance()->OnSurvayButtonClicked();
     if (auto* picker = Part<CatDivinationView>(); picker && picker->OnBackBtnClicked()) return;
     if (Part<GachaView>()->Machine().OnBackBtnClicked()) return;
 

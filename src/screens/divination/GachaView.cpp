@@ -1,4 +1,5 @@
 #include "screens/divination/GachaView.h"
+#include "screens/ads/ADWatch.h"
 
 #include "data/DataModal.h"
 #include "engine/core/Build.h"
@@ -98,7 +99,8 @@ Task<> GachaView::OnGachaBtnClicked() {
 }
 
 Task<> GachaView::OnAddTicketButtonClicked() {
-    co_return ShowTickets();
+    co_await ADWatch::ShowADGacha(_gachaTicketIcon->Position());
+    ShowTickets();
 }
 
 void GachaView::DebugUse_OnAddGachaTickets() {

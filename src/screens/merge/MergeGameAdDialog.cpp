@@ -35,6 +35,11 @@ void MergeGameAdDialog::Describe(ComponentSchema& s) {
 
 void MergeGameAdDialog::OnStart() {
     AdMediation::Instance().OnAdRewarded.Connect(this, [this](const AdInfo&) { Close(true); });
+    // After an abandoned video the offer stands as before.
+    AdMediation::Instance().OnAdClosed.Connect(this, [this] {
+        _shouldCountdown = !_isClosing;
+        _watchAdBtn->SetInteractable(!_isClosing);
+    });
 }
 
 void MergeGameAdDialog::Show(int itemNum, int min, int max, LocalTime expireTime, std::function<void(bool)> callback) {

@@ -21,7 +21,7 @@ constexpr float kFlightEndScale = .2f;
 
 // "2026/01/05"
 std::string TodayText() {
-    const year_month_day date = floor<days>(Clock::LocalNow());
+    const year_month_day date(floor<days>(Clock::LocalNow()));
     return fmt::format("{:04}/{:02}/{:02}", int(date.year()), unsigned(date.month()), unsigned(date.day()));
 }
 
