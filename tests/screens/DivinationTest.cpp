@@ -219,7 +219,8 @@ TEST(Divination, TheTutorialGivesTwoFreeDrawsAndACat) {
         EXPECT_EQ(player.Data().CatData().Cats().size(), 3u);
         EXPECT_GE(Fragments(player), 8);
         EXPECT_TRUE(player.Data().GuideMissionData().TryMissionCompleted());
-        EXPECT_TRUE(player.Back().Wait(.5).CanTap("GachaButton"));
+        player.Back().Tap("下次再說").Wait(1);
+        EXPECT_TRUE(player.CanTap("SurvayButton") && player.CanTap("GachaButton"));
     }
 }
 
