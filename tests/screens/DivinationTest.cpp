@@ -114,13 +114,20 @@ TEST(Divination, ClothesDrawsGrowDearerRunOutAndStartAgainNextDay) {
     EXPECT_EQ(Tickets(player), 4);
 }
 
-TEST(Divination, RefusesADrawWithoutTickets) {
+TEST(Divination, WithoutTicketsADrawIsRefusedAndAnAdPaysForIt) {
     Player player{WithTickets(0)};
     player.Tap("GachaButton").Tap("DrawButton");
     TakeReward(player).Tap("DrawButton");
     EXPECT_TRUE(player.Sees("您的占卜券不足"));
     EXPECT_EQ(ClothesDraws(player), 1);
-    EXPECT_EQ(Tickets(player), 0);
+
+    player.Tap("WatchButton").Wait(12);
+    TakeReward(player).Back().Wait(.5);
+    EXPECT_EQ(player.Find("Tickets/Amount")->Require<Text>().GetText(), "1");
+    player.Tap("DrawButton");
+    TakeReward(player);
+    EXPECT_EQ(ClothesDraws(player), 2);
+    EXPECT_EQ(player.Find("Tickets/Amount")->Require<Text>().GetText(), "0");
 }
 
 TEST(Divination, ADrawTappedDuringAFlipIsNotSoldAtTheOtherMachinesPrice) {

@@ -1,5 +1,4 @@
 #include "screens/divination/GachaLayer.h"
-#include "screens/survey/SurvayButton.h"
 
 #include "cafe/sound/AudioManager.h"
 #include "data/DataModal.h"
@@ -16,6 +15,7 @@
 #include "screens/divination/ClothesDivination.h"
 #include "screens/divination/GachaView.h"
 #include "screens/main/MainGameOverlayUI.h"
+#include "screens/survey/SurvayButton.h"
 #include "widgets/stack/PushScene.h"
 
 namespace velvaro {

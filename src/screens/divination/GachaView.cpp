@@ -1,5 +1,4 @@
 #include "screens/divination/GachaView.h"
-#include "screens/ads/ADWatch.h"
 
 #include "data/DataModal.h"
 #include "engine/core/Build.h"
@@ -7,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
+#include "screens/ads/ADWatch.h"
 #include "widgets/dialogs/DialogManager.h"
 
 namespace velvaro {
