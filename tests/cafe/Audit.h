@@ -56,6 +56,7 @@ public:
         EXPECT_EQ(_payments, _visits);
         EXPECT_EQ(_paid, _owed);
         EXPECT_EQ(_player.Coins(), _openingBalance + _logged);
+        EXPECT_FALSE(_player.log.Has("圖片")) << "a placeholder was shown for a missing picture";
     }
 
 private:
@@ -69,12 +70,15 @@ private:
         for (int second = 0;; ++second) {
             co_await Delay(1);
             for (const Table* table : GameManager::Instance()->TableManager->Tables()) {
-                Expect(fmt::format("table {}", table->TableID), fmt::format("{} {}", _steps[table->TableID], EnumName(table->CurrentStatus)), kTablePatience);
+                Expect(fmt::format("table {}", table->TableID),
+                       fmt::format("{} {}", _steps[table->TableID], EnumName(table->CurrentStatus)), kTablePatience);
             }
             for (const Staff* employee : GamePoints::Instance()->RoleRoot->GetAllInChildren<Staff>()) {
                 const auto& note = employee->CurrentWorkNote();
-                const std::string work = fmt::format("{} {}", EnumName(employee->ActionType()), note ? note->TableID : 0);
-                Expect(fmt::format("{} {}", EnumName(employee->JobType), employee->EmpolyeeIndex), employee->IsBusy() ? work : "", kEmployeePatience);
+                const std::string work =
+                    fmt::format("{} {}", EnumName(employee->ActionType()), note ? note->TableID : 0);
+                Expect(fmt::format("{} {}", EnumName(employee->JobType), employee->EmpolyeeIndex),
+                       employee->IsBusy() ? work : "", kEmployeePatience);
             }
             if (second % 60 != 0) continue;
             ReadLog();

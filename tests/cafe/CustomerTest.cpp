@@ -48,6 +48,7 @@ TEST(Customers, WalkRoundTheFurnitureFacingTheirWayAndSitOnTheirSeats) {
         }
         for (const Customer* guest : Guests(RoleActionType::WaitingOrder)) {
             tables.insert(guest->SeatTableID);
+            ASSERT_FALSE(NavigationGrid::Instance()->Graph().IsWalkable(guest->GetNode().Position()));
             const Node& table = GameManager::Instance()->TableManager->GetTableByID(guest->SeatTableID)->GetNode();
             ASSERT_TRUE(std::ranges::any_of(table.Children(), [&](const Node* seat) {
                 return Contains(seat->Name(), guest->Skeleton().ScaleX() == Role::kRight ? "LSeat" : "RSeat") &&
@@ -100,6 +101,11 @@ TEST(Customers, ChatInTheWordsOfWhereTheyAre) {
     EXPECT_TRUE(says(guest.CustomerCat().CustomerData().OutsideChats));
     SeatedGuest(player);
     EXPECT_TRUE(says(guest.CustomerCat().CustomerData().Chats));
+
+    // Four characters over three, though six would fit a line.
+    guest.SayCustomChat("這條隊伍很可疑", .5f);
+    EXPECT_NEAR(guest.GetNode().GetInChildren<WorldText>()->Bounds().Size().x * 13.5f, 4 * 18, 1);
+    player.Wait(.6);
     player.Until([&] { return guest.GetNode().Search("ChatBubble") != nullptr; }, 600);
 }
 
@@ -131,7 +137,10 @@ TEST(Street, AStoryPartyJumpsTheLineWaitsForGoodAndOffersItsStoryOnce) {
 }
 
 TEST(Street, GuestsFillTheBenchThenStandAndLeaveAfterThirtySeconds) {
-    Player player{Saves::AfterTutorial().WithFacilities({"O_waitingarea_001"})};
+    // With every story told, the clock spawns no party that waits for good.
+    Player player{Saves::AfterTutorial().WithFacilities({"O_waitingarea_001"}).With([](DataModal& data) {
+        for (const auto& [id, section] : data.StoryData().SectionDataObjects()) data.StoryData().UnlockSection(id);
+    })};
     SeatedGuest(player);
     const int indoors = FirstTable().CurrentTotalSeats;
     for (int round = 0; round < 2; ++round) {

@@ -9,6 +9,7 @@ void WorldText::Describe(ComponentSchema& s) {
     s.Field("text", &WorldText::_text)
         .Field("size", &WorldText::_size)
         .Field("width", &WorldText::_width)
+        .Field("evenLines", &WorldText::_evenLines)
         .Field("alignment", &WorldText::_alignment)
         .Field("color", &WorldText::_color)
         .Field("outline", &WorldText::_outline)
@@ -27,8 +28,14 @@ void WorldText::Draw(Painter& painter) {
 }
 
 const TextLayout& WorldText::Layout() const {
-    if (!_layout)
-        _layout.emplace(_text, TextStyle{.size = _size, .alignment = _alignment}, Vec2{_width, TextLayout::kUnbounded});
+    if (_layout) return *_layout;
+    const TextStyle style{.size = _size, .alignment = _alignment};
+    _layout.emplace(_text, style, Vec2{_width, TextLayout::kUnbounded});
+    while (_evenLines) {
+        TextLayout narrower(_text, style, Vec2{_layout->Size().x - 1, TextLayout::kUnbounded});
+        if (narrower.LineCount() > _layout->LineCount() || narrower.Size().x >= _layout->Size().x) break;
+        _layout = std::move(narrower);
+    }
     return *_layout;
 }
 

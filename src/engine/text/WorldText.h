@@ -27,6 +27,8 @@ private:
     float _size = 18;
     // Lines break at this width.
     float _width = TextLayout::kUnbounded;
+    // Narrows the text as far as that adds no line, so that the last one is not a stray character.
+    bool _evenLines = false;
     TextAlignment _alignment = TextAlignment::Center;
     Color _color;
     Color _outline{0, 0, 0, 0};
