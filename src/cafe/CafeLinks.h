@@ -1,4 +1,5 @@
-// All that the cafe needs of the screens above it. They fill it in when they are created; the cafe runs with none of it.
+// All that the cafe needs of the screens above it. They fill it in when they are created; the cafe runs with none of
+// it.
 #pragma once
 
 #include "engine/core/Run.h"

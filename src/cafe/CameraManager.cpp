@@ -81,7 +81,8 @@ void CameraManager::Pan(float fingerStep) {
     if (_nowLocation == OutsideArea) return;
     const CafeTutorial* tutorial = CafeLinks::Instance().NewbieManager;
     float x = _cameraTargetLastPos.x;
-    if (!IsNewbie() || (fingerStep > 0 && tutorial && tutorial->Progress() == kSlideStep)) x -= fingerStep * _cameraSpeed;
+    if (!IsNewbie() || (fingerStep > 0 && tutorial && tutorial->Progress() == kSlideStep))
+        x -= fingerStep * _cameraSpeed;
     _cameraTargetLastPos.x = std::clamp(x, LocationPosition(Kitchen).x, LocationPosition(OutdoorArea).x);
     _cameraTarget->SetPosition(_cameraTargetLastPos);
 }

@@ -25,10 +25,11 @@ TEST(AreaCamera, DragsSnapByOneAreaAndSwipesLeadToTheStreetAndBack) {
         double seconds;
         FocusLocation to;
     } cases[] = {
-        {IndoorArea, {5, 0}, .3, IndoorArea},   {IndoorArea, {8, 0}, .3, Kitchen},       {IndoorArea, {-8, 3}, 2, OutdoorArea},
-        {Kitchen, {-21, 0}, .3, IndoorArea},    {Kitchen, {15, 0}, .3, Kitchen},         {OutdoorArea, {-15, 0}, .3, OutdoorArea},
-        {Kitchen, {0, -20}, .1, OutsideArea},   {IndoorArea, {0, -20}, 1, IndoorArea},   {OutsideArea, {0, 5}, 1, IndoorArea},
-        {OutsideArea, {15, 0}, .3, OutsideArea},
+        {IndoorArea, {5, 0}, .3, IndoorArea},  {IndoorArea, {8, 0}, .3, Kitchen},
+        {IndoorArea, {-8, 3}, 2, OutdoorArea}, {Kitchen, {-21, 0}, .3, IndoorArea},
+        {Kitchen, {15, 0}, .3, Kitchen},       {OutdoorArea, {-15, 0}, .3, OutdoorArea},
+        {Kitchen, {0, -20}, .1, OutsideArea},  {IndoorArea, {0, -20}, 1, IndoorArea},
+        {OutsideArea, {0, 5}, 1, IndoorArea},  {OutsideArea, {15, 0}, .3, OutsideArea},
     };
     for (const auto& [from, finger, seconds, to] : cases) {
         LookAt(player, from);

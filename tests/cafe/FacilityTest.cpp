@@ -18,7 +18,8 @@ TEST(FacilityPieces, EveryVariantTakesThePlaceOfTheOneBefore) {
         if (Contains(facility->Type(), "吧台椅子")) continue;
         catalogue.DidChangeSkin(*facility);
         player.Frames(1);
-        const auto* piece = GameManager::Instance()->FacilityItemManager->GetFacilityItem<FacilityItem>(facility->Type());
+        const auto* piece =
+            GameManager::Instance()->FacilityItemManager->GetFacilityItem<FacilityItem>(facility->Type());
         ASSERT_TRUE(piece) << facility->Id();
         EXPECT_EQ(piece->ID, facility->Id());
         EXPECT_EQ(piece->Type, facility->Type());
@@ -62,7 +63,8 @@ TEST_F(FacilityLayoutTool, WritesTheLayoutThatTheGameShips) {
     tool.SaveData(folder.Path());
     tool.facilityItemTransDatas.clear();
     tool.LoadData(folder.Path());
-    EXPECT_EQ(FacilityLayoutToJson(tool.facilityItemTransDatas), Trim(Resources::ReadText(FacilityItemData::kLayoutPath, ".json")))
+    EXPECT_EQ(FacilityLayoutToJson(tool.facilityItemTransDatas),
+              Trim(Resources::ReadText(FacilityItemData::kLayoutPath, ".json")))
         << "run velvaro-layout save";
 }
 

@@ -17,13 +17,20 @@ public:
             // Often within a frame or two of the last move, and sometimes long enough for the staff to get a turn.
             _player.Frames(Random::Percent(50) ? Random::Range(0, 3) : Random::Range(0, 180));
             const int move = Random::Range(0, 100);
-            if (move < 25) TapHint();
-            else if (move < 45) TapFigure();
-            else if (move < 55) TapInCafe(AnyPoint());
-            else if (move < 60) _player.Drag(kOpenFloor, AnyPoint(), .1);
-            else if (move < 80) SwapFurniture();
-            else if (move < 90) ChangeStaff();
-            else if (move < 92) _player.Data().ProfileData().SetSkipBillFlag(Random::Range(0, 2));
+            if (move < 25)
+                TapHint();
+            else if (move < 45)
+                TapFigure();
+            else if (move < 55)
+                TapInCafe(AnyPoint());
+            else if (move < 60)
+                _player.Drag(kOpenFloor, AnyPoint(), .1);
+            else if (move < 80)
+                SwapFurniture();
+            else if (move < 90)
+                ChangeStaff();
+            else if (move < 92)
+                _player.Data().ProfileData().SetSkipBillFlag(Random::Range(0, 2));
             // Dialogs stay open for a while, so that bills pile up.
             if (Random::Percent(50) && !IsInCafe(kOpenFloor)) _player.Back();
         }

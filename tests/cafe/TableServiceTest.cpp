@@ -72,7 +72,8 @@ TEST(TableService, TheRevenueBonusIsAWholePercentRoundedUpInCoins) {
     const VirtualTime time;
     const Engine engine(time);
     const OrderMenuDetailData dish({.price = 150, .profit = 101}, {});
-    for (const auto& [revenue, percent, coins] : {std::tuple{1.f, 0, 101}, {1.125f, 12, 114}, {1.375f, 38, 140}, {1.15f, 15, 117}}) {
+    for (const auto& [revenue, percent, coins] :
+         {std::tuple{1.f, 0, 101}, {1.125f, 12, 114}, {1.375f, 38, 140}, {1.15f, 15, 117}}) {
         const Bill bill(1, 1, {&dish}, revenue);
         EXPECT_EQ(bill.percent, percent);
         EXPECT_EQ(bill.finalProfit, coins);
@@ -83,7 +84,8 @@ TEST(TableService, AMealEndsOnceAndOnTimeWheneverItsTableIsReplaced) {
     for (const bool fading : {false, true}) {
         Player player{Saves::AllFeaturesOpen()};
         int endings = 0;
-        GameManager::Instance()->TableManager->OnTableNeedCheckout.Connect(GameManager::Instance(), [&](int) { ++endings; });
+        GameManager::Instance()->TableManager->OnTableNeedCheckout.Connect(GameManager::Instance(),
+                                                                           [&](int) { ++endings; });
         UntilTableIs(player, Eating);
         const double end = Clock::Time() + GameManager::Instance()->EattingTime;
         const Dishes order = FirstTable().TotalOrderFoods;
@@ -126,7 +128,10 @@ TEST(TableService, AReplacedCounterKeepsItsOrdersAndItsHint) {
 }
 
 TEST(TableService, GuestsWithNothingToOrderDoNotBlockTheirTable) {
-    Player player{Saves::Empty().WithFacilities({"L_twotable1_001"}).With([](DataModal& data) { data.ProfileData().SetNewbie(false); }).AtMission(4)};
+    Player player{Saves::Empty()
+                      .WithFacilities({"L_twotable1_001"})
+                      .With([](DataModal& data) { data.ProfileData().SetNewbie(false); })
+                      .AtMission(4)};
     TapWhenShown(player, FocusLocation::IndoorArea, "TableHint1/Order");
     UntilTableIs(player, Checkout);
     EXPECT_TRUE(player.log.Has("without a food or a drink recipe"));

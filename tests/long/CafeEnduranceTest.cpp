@@ -12,7 +12,8 @@ void PlayEightHours(Audit& audit, const std::function<void(double seconds)>& pla
     const auto early = audit.TakePeak();
     play(6 * kHour);
     const auto late = audit.TakePeak();
-    fmt::print("{} visits; nodes {} then {}; tasks {} then {}\n", audit.Visits(), early.nodes, late.nodes, early.tasks, late.tasks);
+    fmt::print("{} visits; nodes {} then {}; tasks {} then {}\n", audit.Visits(), early.nodes, late.nodes, early.tasks,
+               late.tasks);
     EXPECT_LT(late.nodes, early.nodes * 1.2);
     EXPECT_LT(late.tasks, early.tasks * 1.4);
     EXPECT_GT(audit.Visits(), 800);

@@ -32,7 +32,9 @@ void CatCoinEffect::Describe(ComponentSchema& s) {
 void CatCoinEffect::PlayEffect() {
     if (_currentTween.IsActive()) return;
     const float half = _effectDuration * .5f;
-    _currentTween = tween::Scale(GetNode(), _enlargedScale, half).OnComplete(this, [this, half] { tween::Scale(GetNode(), 1.f, half); });
+    _currentTween = tween::Scale(GetNode(), _enlargedScale, half).OnComplete(this, [this, half] {
+        tween::Scale(GetNode(), 1.f, half);
+    });
 }
 
 }  // namespace velvaro

@@ -48,13 +48,17 @@ void FacilityItem::FadeIn() {
 void FacilityItem::FadeOut() {
     if (!FadeOutUseAnimation || !_anchorRoot) return GetNode().Destroy();
     for (SpriteRenderer* sprite : _anchorRoot->GetAllInChildren<SpriteRenderer>()) tween::Fade(sprite, 0, _fadeTime);
-    tween::Scale(_anchorRoot, _fadeSize, _fadeTime).SetEase(Ease::OutExpo).OnComplete(this, [this] { GetNode().Destroy(); });
+    tween::Scale(_anchorRoot, _fadeSize, _fadeTime).SetEase(Ease::OutExpo).OnComplete(this, [this] {
+        GetNode().Destroy();
+    });
 }
 
 void FacilityItem::EffectShow() {
     for (const auto& effect : _furnitureChangeEffects) {
         effect->GetNode().SetActive(true);
-        effect->SetAnimation("ani_star_play", false)->OnComplete.Connect(this, [this, effect] { OnEffectShowComplete(*effect); });
+        effect->SetAnimation("ani_star_play", false)->OnComplete.Connect(this, [this, effect] {
+            OnEffectShowComplete(*effect);
+        });
     }
 }
 

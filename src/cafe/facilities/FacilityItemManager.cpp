@@ -18,14 +18,35 @@ namespace {
 
 // K, L, O and S stand for kitchen, lobby, outside and terrace.
 constexpr std::pair<std::string_view, std::string_view> kFolders[] = {
-    {"廚房地板", "K_Floor"}, {"廚房牆面", "K_Wall"}, {"中島", "K_Island"}, {"烤箱", "K_Oven"}, {"洗碗槽", "K_Sink"},
-    {"食品出餐區", "K_Pick"}, {"廚房冰箱", "K_Refrigerator"}, {"廚房裝飾", "K_Decoration"},
-    {"大廳地板", "L_Floor"}, {"大廳牆面", "L_Wall"}, {"大門", "L_Door"}, {"雙人桌椅1", "L_TwoTable1"},
-    {"雙人桌椅2", "L_TwoTable2"}, {"四人桌椅", "L_FourTable"}, {"吧台", "L_Bar"}, {"櫃檯", "L_Counter"},
-    {"咖啡機", "L_Coffee"}, {"飲品檯", "L_Drink"}, {"飲品出餐區", "L_Pick"}, {"點心櫃", "L_Snack"},
-    {"自助區", "L_SelfService"}, {"大廳裝飾", "L_Decoration"},
-    {"場景", "O_Scene"}, {"人行道", "O_Sidewalk"}, {"咖啡廳建築", "O_Building"}, {"候位區", "O_Waitingarea"},
-    {"店外裝飾", "O_Decoration"}, {"露天檯地板", "S_Floor"}, {"露天檯牆面", "S_Wall"},
+    {"廚房地板", "K_Floor"},
+    {"廚房牆面", "K_Wall"},
+    {"中島", "K_Island"},
+    {"烤箱", "K_Oven"},
+    {"洗碗槽", "K_Sink"},
+    {"食品出餐區", "K_Pick"},
+    {"廚房冰箱", "K_Refrigerator"},
+    {"廚房裝飾", "K_Decoration"},
+    {"大廳地板", "L_Floor"},
+    {"大廳牆面", "L_Wall"},
+    {"大門", "L_Door"},
+    {"雙人桌椅1", "L_TwoTable1"},
+    {"雙人桌椅2", "L_TwoTable2"},
+    {"四人桌椅", "L_FourTable"},
+    {"吧台", "L_Bar"},
+    {"櫃檯", "L_Counter"},
+    {"咖啡機", "L_Coffee"},
+    {"飲品檯", "L_Drink"},
+    {"飲品出餐區", "L_Pick"},
+    {"點心櫃", "L_Snack"},
+    {"自助區", "L_SelfService"},
+    {"大廳裝飾", "L_Decoration"},
+    {"場景", "O_Scene"},
+    {"人行道", "O_Sidewalk"},
+    {"咖啡廳建築", "O_Building"},
+    {"候位區", "O_Waitingarea"},
+    {"店外裝飾", "O_Decoration"},
+    {"露天檯地板", "S_Floor"},
+    {"露天檯牆面", "S_Wall"},
 };
 
 }  // namespace
@@ -113,7 +134,8 @@ void FacilityItemManager::WirePickItem(const std::string& type, KitchenPickItem&
     if (!hint) hint = &HintUIButton::Create(*hub.worldSpaceCanvas, fmt::format("{}Hint", EnumName(pickType)));
     hint->SetPosition(counter.SkipButtonPoint->Position());
     hint->SetType(HintImageType::FoodReady);
-    hint->AddClickAction([counter = Ref<KitchenPickItem>(&counter)] { counter->OnHintClick(); }, hint->GetNode().ActiveSelf());
+    hint->AddClickAction([counter = Ref<KitchenPickItem>(&counter)] { counter->OnHintClick(); },
+                         hint->GetNode().ActiveSelf());
 
     hub.PickItem(pickType) = &counter;
     hub.KitchenManager->RemoveAllPlates(pickType);

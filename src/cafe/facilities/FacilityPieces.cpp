@@ -21,7 +21,8 @@ void DoorItem::OnDoorClick() {
 VELVARO_COMPONENT(OutsideBuildingItem);
 void OutsideBuildingItem::Describe(ComponentSchema& s) {
     DoorItem::Describe(s);
-    s.Field("DoorHintPos", &OutsideBuildingItem::DoorHintPos).Field("StoreNameColor", &OutsideBuildingItem::StoreNameColor);
+    s.Field("DoorHintPos", &OutsideBuildingItem::DoorHintPos)
+        .Field("StoreNameColor", &OutsideBuildingItem::StoreNameColor);
 }
 
 VELVARO_COMPONENT(OutsideWaitingAreaItem);

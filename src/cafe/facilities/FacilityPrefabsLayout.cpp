@@ -30,7 +30,8 @@ void FacilityPrefabsLayout::Describe(ComponentSchema& s) {
 void FacilityPrefabsLayout::SaveData(const std::filesystem::path& assetsFolder) {
     if (_saveTarget->Children().empty()) return Log::Info("SaveTarget底下沒東西");
     facilityItemTransDatas.clear();
-    for (const Node* piece : _saveTarget->Children()) facilityItemTransDatas[piece->Require<FacilityItem>().Type] = PlaceOf(*piece);
+    for (const Node* piece : _saveTarget->Children())
+        facilityItemTransDatas[piece->Require<FacilityItem>().Type] = PlaceOf(*piece);
 
     const std::string text = FacilityLayoutToJson(facilityItemTransDatas);
     Log::Info("write content=>{}", text);

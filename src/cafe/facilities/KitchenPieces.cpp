@@ -28,7 +28,8 @@ void FacilitySpineItem::OnCookProgress(float progress, int unfinishedCount) {
 VELVARO_COMPONENT(KitchenIslandItem);
 void KitchenIslandItem::Describe(ComponentSchema& s) {
     FacilityItem::Describe(s);
-    s.Field("CookSpineItems", &KitchenIslandItem::CookSpineItems).Field("FoodSpriteRenderers", &KitchenIslandItem::FoodSpriteRenderers);
+    s.Field("CookSpineItems", &KitchenIslandItem::CookSpineItems)
+        .Field("FoodSpriteRenderers", &KitchenIslandItem::FoodSpriteRenderers);
 }
 
 VELVARO_COMPONENT(KitchenPickItem);

@@ -12,7 +12,8 @@ template <class T>
 class Grid {
 public:
     // The origin is the corner of cell (0, 0).
-    Grid(int width, int height, float cellSize, Vec2 originPosition, const std::function<T(Grid&, int x, int y)>& makeCell)
+    Grid(int width, int height, float cellSize, Vec2 originPosition,
+         const std::function<T(Grid&, int x, int y)>& makeCell)
         : _width(width), _height(height), _cellSize(cellSize), _originPosition(originPosition) {
         for (int x = 0; x < width; ++x) {
             for (int y = 0; y < height; ++y) _gridArray.push_back(makeCell(*this, x, y));

@@ -8,7 +8,8 @@ VELVARO_COMPONENT(GridDataManager);
 VELVARO_COMPONENT(GridBuildingSystem2D);
 
 void GridDataManager::CreateGridData(int width, int height, float unitSize) {
-    grids.emplace(width, height, unitSize, Vec2(0), [](Grid<GridObject>& grid, int x, int y) { return GridObject(grid, x, y); });
+    grids.emplace(width, height, unitSize, Vec2(0),
+                  [](Grid<GridObject>& grid, int x, int y) { return GridObject(grid, x, y); });
 }
 
 void GridDataManager::GridObject::SetPlacedObject(std::string name) {

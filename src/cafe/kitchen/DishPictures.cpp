@@ -17,7 +17,8 @@ Dishes SampleDishes(Dishes dishes, size_t count) {
 }
 
 void ShowDishes(const Dishes& dishes, std::span<const Ref<SpriteRenderer>> spots) {
-    for (size_t i = 0; i < std::min(dishes.size(), spots.size()); ++i) spots[i]->SetSprite(GameItemLoader::LoadFoodSprite(dishes[i]->Id()));
+    for (size_t i = 0; i < std::min(dishes.size(), spots.size()); ++i)
+        spots[i]->SetSprite(GameItemLoader::LoadFoodSprite(dishes[i]->Id()));
 }
 
 void ShowOnAll(const Sprite* picture, std::span<const Ref<SpriteRenderer>> spots) {

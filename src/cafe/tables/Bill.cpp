@@ -7,7 +7,10 @@
 namespace velvaro {
 
 Bill::Bill(int serial, int customerCount, Dishes dishes, float revenue)
-    : serial(serial), customerCount(customerCount), dishes(std::move(dishes)), percent(RoundToInt((revenue - 1) * 100)) {
+    : serial(serial),
+      customerCount(customerCount),
+      dishes(std::move(dishes)),
+      percent(RoundToInt((revenue - 1) * 100)) {
     for (const OrderMenuDetailData* dish : this->dishes) {
         pay += dish->Price();
         profit += dish->Profit();
@@ -19,7 +22,8 @@ Task<> Bill::Present(Bill bill) {
     const auto coins = std::make_shared<PendingGrant>(
         [amount = bill.finalProfit] { DataModal::Instance().ProfileData().AddMoney(amount, "手動結帳"); });
     const Ref<BillDialog> dialog = co_await BillDialog::LoadAsync();
-    dialog->SetBillDetail(std::to_string(bill.serial), bill.customerCount, bill.pay, bill.profit, bill.percent, bill.finalProfit, bill.dishes);
+    dialog->SetBillDetail(std::to_string(bill.serial), bill.customerCount, bill.pay, bill.profit, bill.percent,
+                          bill.finalProfit, bill.dishes);
     dialog->DialogDidClose.Connect(dialog, [coins] { coins->HandOver(); });
 }
 

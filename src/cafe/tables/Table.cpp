@@ -122,7 +122,8 @@ void Table::CheckoutFinish() {
 
 void Table::ThrowCoins() const {
     const Vec2 from = Camera::Main()->WorldToScreenPoint(SkipButtonPoint->Position());
-    for (int left = Random::Range(2, 5); left > 0; --left) GameManager::CreateCoin(from, static_cast<float>(Random::Range(-20, 20)), -50);
+    for (int left = Random::Range(2, 5); left > 0; --left)
+        GameManager::CreateCoin(from, static_cast<float>(Random::Range(-20, 20)), -50);
     AudioManager::PlayOneShot(SoundType::GameCoinCreate, 1);
 }
 

@@ -95,7 +95,8 @@ void TableManager::AddNextCustomer(Table& table) {
     table.SetTableStatus(TableStatus::Seating);
     auto& street = *Hub().CustomerPartyQueueManager;
     street.EnsureQueue(table.ServiceType);
-    street.AddCustomerCallback(table.ServiceType, table.TableID, std::bind_front(&TableManager::OnAddCustomerCallback, this));
+    street.AddCustomerCallback(table.ServiceType, table.TableID,
+                               std::bind_front(&TableManager::OnAddCustomerCallback, this));
 }
 
 void TableManager::OnAddCustomerCallback(TableService, int tableID, Customer& customer, int total) {
@@ -134,7 +135,8 @@ void TableManager::StartCustomerOrderAsync(int tableID, Party customers, bool sk
 }
 
 Dishes TableManager::DrawOrder(const Party& customers) const {
-    if (_foodOrderMenu.empty() || _drinkOrderMenu.empty()) Log::Warning("guests order without a food or a drink recipe");
+    if (_foodOrderMenu.empty() || _drinkOrderMenu.empty())
+        Log::Warning("guests order without a food or a drink recipe");
     Dishes order;
     for (const Customer* customer : customers) {
         const int count = customer->GetOrderCount();
@@ -179,7 +181,8 @@ void TableManager::SetCheckout(int tableID, bool showDialog) {
 void TableManager::CheckoutBill(const Table& table, bool showDialog) {
     const int serial = SaturatingAdd(StoredSettings::GetInt(PREFS_KEY_BILL_SERIAL), 1);
     SavedPrefsEx::SetInt(PREFS_KEY_BILL_SERIAL, serial);
-    Bill bill(serial, table.CurrentTotalSeats, table.TotalOrderFoods, DataModal::Instance().BuffManager().Checkout_Revenue);
+    Bill bill(serial, table.CurrentTotalSeats, table.TotalOrderFoods,
+              DataModal::Instance().BuffManager().Checkout_Revenue);
     if (showDialog) return Run(Bill::Present(std::move(bill)));
     Profile().AddMoney(bill.finalProfit, "自動結帳");
 }
