@@ -27,7 +27,7 @@ int LitStars(Player& player) {
 
 TEST(StarRating, TheTutorialHoldsTheScreenAndRepeatsUntilItHasEnded) {
     Player player{Saves::AfterTutorial().AtMission(13)};
-    player.Tap("StarRatingButton").Until("MyCafe的星級").Back().Wait(.5);
+    player.Tap("StarRatingButton").Until(player.Data().ProfileData().StoreName() + "的星級").Back().Wait(.5);
     EXPECT_THAT(OpenScreens(), ElementsAre("StarRatingLayer"));
     EXPECT_FALSE(player.CanTap("RaiseFacility"));
 
