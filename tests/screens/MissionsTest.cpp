@@ -1,8 +1,10 @@
 #include "cafe/CameraManager.h"
+#include "data/common/GameItemLoader.h"
 #include "data/missions/FeatureTutorials.h"
 #include "dialogue/BriselManager.h"
 #include "engine/core/Build.h"
 #include "engine/skeleton/SkeletonPlayer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/missions/MissionManager.h"
 #include "support/app/Player.h"
@@ -64,11 +66,10 @@ TEST(Missions, TheGoButtonOfEveryMissionLeadsToItsPlace) {
         {UI_Storage, "MergeGameLayer"},     {UI_OrderMenu, "OrderMenuLayer"},
         {UI_Cat, "ClothesEmployeeLayer"},   {UI_Gacha, "GachaLayer"}};
 
-    // Nothing has been cleaned, bought or hired here, and no feature's tutorial has been seen.
+    // Nothing has been cleaned or bought here, so no mission is complete yet.
     const Save start = Saves::Empty().With([](DataModal& data) { data.ProfileData().SetNewbie(false); });
     const Save taught = start.WithStaff({JobType::Waiter}).WithoutFeatureTutorials();
-    std::vector<GuideMissionDetailData> missions;
-    missions = Player{start}.Data().GuideMissionData().List();
+    const std::vector<GuideMissionDetailData> missions = Player{start}.Data().GuideMissionData().List();
 
     for (const GuideMissionDetailData& mission : missions) {
         SCOPED_TRACE(mission.Describe());
@@ -77,8 +78,10 @@ TEST(Missions, TheGoButtonOfEveryMissionLeadsToItsPlace) {
         Player player{(teaches ? Saves::AfterTutorial() : taught).AtMission(mission.Index())};
         if (type == GuideMissionActionType::FinishDressUpTutorial) player.Data().CatData().GetGachaTutorialCat();
         CameraManager::Instance()->MoveToLocation(FocusLocation::OutdoorArea, false);
-        player.Tap("MissionButton").Tap("前往").Wait(1);
-        EXPECT_FALSE(player.Find("GuideMissionLayer"));
+        for (const Image* icon : player.Tap("MissionButton").Find("RewardRows")->GetAllInChildren<Image>())
+            EXPECT_THAT(icon->GetSprite(),
+                        testing::Not(testing::AnyOf(nullptr, GameItemLoader::LoadErrorImageSprite())));
+        EXPECT_FALSE(player.Tap("前往").Wait(1).Find("GuideMissionLayer"));
         if (teaches) {
             if (BriselManager::Default().HasDialog()) player.ReadOn();
             player.TapAt(player.CenterOf("BriselHand")).Wait(2);

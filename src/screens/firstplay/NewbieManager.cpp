@@ -95,11 +95,13 @@ void NewbieManager::OnCreate() {
         return UtilsClass::ContainsSpecialCharactersOrEmoji(ToUtf8({&added, 1})) ? U'\0' : added;
     };
     _openVideoPlayer->OnEnd.Connect(this, &NewbieManager::OnVideoEnd);
+    // Its backdrop hides the cafe while that is being built, or the film would begin with a flash of it.
+    _openVideoRoot->SetActive(DataModal::Instance().ProfileData().Newbie());
 }
 
 void NewbieManager::GoNewbieStory() {
     CameraManager::Instance()->IsStop = true;
-    _openVideoRoot->SetActive(true);
+    _newbieSkipLayer->SetActive(true);
     _videoFade = tween::Fade(_openVideoPlayer, 1, .25f).OnComplete(this, [this] {
         qm_d0_funnel(d0_video_start);
         _openVideoPlayer->Play();
@@ -200,7 +202,10 @@ Task<> NewbieManager::CleanArea() {
     _cleanWhitePanel->GetNode().SetActive(true);
     co_await tween::Fade(_cleanWhitePanel, 1, 1);
     _cleanAnimation->SetActive(false);
-    _cleanWhitePanel->GetNode().SetActive(false);
+    // The old furniture stands for another frame, so the white lifts instead of vanishing.
+    tween::Fade(_cleanWhitePanel, 0, .2f).SetEase(Ease::InQuad).OnComplete(this, [this] {
+        _cleanWhitePanel->GetNode().SetActive(false);
+    });
 
     const auto& areas = StarterCafe::NewbieFaciliyData();
     const auto area = std::ranges::find(areas, _progress, &StarterCafe::Area::progress);
