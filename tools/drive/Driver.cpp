@@ -16,15 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double kSettleSeconds = .35;
-constexpr auto kLongestAnswer = 20s;
-
-// The server answers in real time. Holding the virtual clock meanwhile is what makes a run repeat exactly.
-void AwaitServer() {
-    if (!SocketManager::IsWaitingForAnswer()) return;
-    const auto deadline = std::chrono::steady_clock::now() + kLongestAnswer;
-    while (SocketManager::IsWaitingForAnswer() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(100us);
-}
+constexpr auto kLongestAnswer = 8s;
 
 void Press(Key key) {
     Input::Current().KeyDown(key);
@@ -48,6 +40,18 @@ void Driver::RequireRunning() const {
 Engine& Driver::GetEngine() {
     RequireRunning();
     return _application->GetEngine();
+}
+
+// The server answers in real time. Holding the virtual clock meanwhile is what makes a run repeat exactly. A server that
+// has let an answer fall overdue is not waited for again until it has caught up.
+void Driver::AwaitServer() {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestAnswer;
+    while (SocketManager::IsWaitingForAnswer()) {
+        _answerOverdue = _answerOverdue || std::chrono::steady_clock::now() >= deadline;
+        if (_answerOverdue) return;
+        std::this_thread::sleep_for(100us);
+    }
+    _answerOverdue = false;
 }
 
 void Driver::Frame() {

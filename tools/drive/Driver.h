@@ -81,12 +81,14 @@ public:
 
 private:
     void RequireRunning() const;
+    void AwaitServer();
     void Frame();
 
     Options _options;
     VirtualTime _time;
     std::optional<Application> _application;
     std::unique_ptr<Renderer> _renderer;
+    bool _answerOverdue = false;
 };
 
 }  // namespace velvaro
