@@ -139,6 +139,9 @@ TEST_F(Lists, ALoopingCarouselSnapsToWholePagesAcrossTheSeam) {
         EXPECT_EQ(pages.Scrolled(), page * 200);
         EXPECT_EQ(CenterOf(pages.CellAt(page)->GetNode()), CenterOf(pages.GetNode()));
     }
+    Input::Current().Wheel(CenterOf(pages.GetNode()), {0, -1});
+    Seconds(1);
+    EXPECT_EQ(pages.Scrolled(), pages.CurPage() * 200) << "the wheel leaves no page half shown";
 }
 
 TEST_F(Lists, ANestedViewHandsACrosswiseDragToTheOuterOne) {

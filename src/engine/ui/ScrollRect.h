@@ -24,6 +24,7 @@ public:
     void SetAxes(bool horizontal, bool vertical);
     void SetMovementType(MovementType type) { _movementType = type; }
     void SetInertia(bool inertia) { _inertia = inertia; }
+    void SetScrollSensitivity(float unitsPerNotch) { _scrollSensitivity = unitsPerNotch; }
 
     // (0, 0) shows the content's lower left corner and (1, 1) its upper right. It is not clamped when set.
     Vec2 NormalizedPosition() const;

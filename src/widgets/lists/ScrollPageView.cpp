@@ -14,6 +14,8 @@ void ScrollPageView::Describe(ComponentSchema& s) {
 void ScrollPageView::SetCellCount(int count, int page) {
     SetCellPrefabs(_cellPrefabs);
     SetDataList(UniformEntries(count), _direction, {}, _loopMode);
+    // The wheel has no end at which to snap, and would leave the view between two pages.
+    View().SetScrollSensitivity(0);
     _curPage = page;
     Run(ScrollToCell(page));
 }
