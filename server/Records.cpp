@@ -16,7 +16,7 @@ SQLite::Statement Query(SQLite::Database& database, const char* sql, const auto&
 
 }  // namespace
 
-Records::Records(const fs::path& file) : _database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+Records::Records(const fs::path& file) try : _database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
     // Whoever reads a machine id can log in with it.
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     _database.exec(R"(
@@ -30,6 +30,8 @@ Records::Records(const fs::path& file) : _database(file.string(), SQLite::OPEN_R
             value TEXT NOT NULL,
             PRIMARY KEY(rid, key));
         COMMIT;)");
+} catch (const SQLite::Exception& error) {
+    throw std::runtime_error(file.string() + " cannot be used: " + error.what());
 }
 
 int Records::RecordOf(const std::string& machineId) {

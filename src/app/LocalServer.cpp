@@ -13,7 +13,7 @@ LocalServer::LocalServer() {
         Log::Guard([&] {
             _gameServer.emplace(DataFolder::Path() / "server");
             deployment.LookupUrl = _gameServer->LookupUrl();
-            deployment.CaFile = _gameServer->CertificateFile();
+            deployment.LocalServerCaFile = _gameServer->CertificateFile();
         });
     }
     if (deployment.SurveyUrl.empty()) {

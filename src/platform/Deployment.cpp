@@ -31,6 +31,10 @@ Deployment::Deployment()
       DevSequence(Setting("VELVARO_DEV_SEQUENCE", VELVARO_DEV_SEQUENCE)),
       CipherKey(Setting("VELVARO_CIPHER_KEY", VELVARO_CIPHER_KEY)) {}
 
+const std::string& Deployment::CaFileFor(const std::string& url) const {
+    return !LocalServerCaFile.empty() && url.starts_with(LookupUrl + "/") ? LocalServerCaFile : CaFile;
+}
+
 std::string Deployment::SurveyUrlWithToken() const {
     return SurveyUrl + (Contains(SurveyUrl, "?") ? "&s=" : "?s=") + UrlEscape(SurveyToken);
 }

@@ -13,6 +13,7 @@ struct Deployment {
 
     // The survey page's address with the token in its query, to which further keys can be added. Never to be logged.
     std::string SurveyUrlWithToken() const;
+    const std::string& CaFileFor(const std::string& url) const;
 
     std::string LookupUrl;    // VELVARO_LOOKUP_URL: the HTTPS base address of the proxy lookup
     std::string CaFile;       // VELVARO_CA_FILE: a certificate that is trusted besides the system's
@@ -23,6 +24,9 @@ struct Deployment {
     std::string AdKey;        // VELVARO_AD_KEY
     std::string DevSequence;  // VELVARO_DEV_SEQUENCE: the eight presses, L or R, that open the developer panel
     std::string CipherKey;    // VELVARO_CIPHER_KEY: 32 characters
+
+    // The certificate of the server that the game starts for itself. It is trusted for the lookup alone.
+    std::string LocalServerCaFile;
 };
 
 }  // namespace velvaro

@@ -79,7 +79,7 @@ HttpResponse Get(const std::string& url, std::chrono::milliseconds timeout, Http
 
 HttpRequest::HttpRequest(std::string url, std::chrono::milliseconds timeout, Schemes schemes) {
     [[maybe_unused]] static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
-    _worker = std::jthread([=, this, caFile = Deployment::Current().CaFile](const std::stop_token& stop) {
+    _worker = std::jthread([=, this, caFile = Deployment::Current().CaFileFor(url)](const std::stop_token& stop) {
         _response = Get(url, timeout, schemes, caFile, stop);
         _done = true;
     });
