@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <csignal>
+
 #include "app/LocalServer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Run.h"
@@ -12,13 +14,16 @@ namespace velvaro {
 
 Application::Application(const TimeSource& time, const std::filesystem::path& dataFolder, std::optional<uint64_t> seed)
     : _engine(time) {
+    // Neither a peer nor a reader of the log ends the game by going away.
+    std::signal(SIGPIPE, SIG_IGN);
     if (seed) Random::Seed(*seed);
     DataFolder::Open(dataFolder);
     StoredSettings::Open(dataFolder / "settings.db");
     MakeForTheRun<LocalServer>();
 
-    SafeAreaHelper::Initial();
-    Stage::Current().LoadScene("LoginScene");
+    Stage& stage = Stage::Current();
+    stage.BeforeFirstScene.Connect(&stage, [] { SafeAreaHelper::Initial(); });
+    stage.LoadScene("LoginScene");
 }
 
 Application::~Application() {

@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 #include "engine/scene/Stage.h"
+#include "net/SocketBridge.h"
 #include "platform/Deployment.h"
 #include "platform/StoredSettings.h"
 #include "screens/login/LoginScene.h"
@@ -80,6 +81,17 @@ TEST(Login, AConnectionThatClosesWhileTheBarFillsWipesAndLoadsNothingTwice) {
     game.Wait(3);
     EXPECT_TRUE(cafe);
     EXPECT_TRUE(StoredSettings::HasKey("WrittenSince"));
+}
+
+TEST(Login, ADrivenRunWaitsOnlyOnceForAnAnswerThatNeverComes) {
+    Launch game;
+    game.UntilScene("GameScene");
+    SocketBridge::Instance().OnSending.Raise("velvaro_save_progress {}");
+    game.Frames(1);
+    ASSERT_TRUE(SocketManager::IsWaitingForAnswer());
+    const auto start = std::chrono::steady_clock::now();
+    game.Frames(3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
 TEST(DebugScene, LeadsBackToTheCafeOrDeletesTheProgressAndQuits) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Strings.h"
+#include "engine/text/Font.h"
 #include "platform/DataFolder.h"
 #include "platform/StoredSettings.h"
 #include "tools/drive/Driver.h"
@@ -101,6 +102,8 @@ void Obey(Driver& driver, std::string_view line) {
 
 int main(int argc, char** argv) try {
     velvaro::Driver driver(velvaro::ParseOptions({argv + 1, argv + argc}));
+    // Without a font no text has a size, and taps would go astray.
+    velvaro::Font::Current();
     for (std::string line; std::getline(std::cin, line);) velvaro::Obey(driver, velvaro::Trim(line));
     return 0;
 } catch (const std::exception& error) {

@@ -21,6 +21,8 @@ Stage::~Stage() = default;
 void Stage::ChangeScene() {
     if (!_nextScene) return;
     const std::string name = *std::exchange(_nextScene, std::nullopt);
+    BeforeFirstScene.Raise();
+    BeforeFirstScene.Clear();
     // Loaded first, so that a broken scene leaves the old one standing.
     std::unique_ptr<Node> scene = LoadDetached("Scenes/" + name);
     _scene->Destroy();

@@ -19,6 +19,9 @@ public:
     void LoadScene(std::string name) { _nextScene = std::move(name); }
     void KeepAcrossScenes(Node& node) { node.SetParent(_root); }
 
+    // Raised in the first frame, when the window is open and has its size.
+    Signal<> BeforeFirstScene;
+
     // The steps of a frame, for Engine.
     void ChangeScene();
     void StartComponents();
