@@ -34,6 +34,36 @@ TEST(MainScreen, FeaturesThatTheMissionsHaveNotReachedSaySo) {
     }
 }
 
+TEST(MainScreen, EveryButtonOpensItsScreenAndTheBackKeyReturnsToTheCafe) {
+    Player player{Saves::AllFeaturesOpen()};
+    for (const auto& [button, screen] : {std::pair{"FacilityButton", "FacilityLayer"},
+                                         {"MenuButton", "OrderMenuLayer"},
+                                         {"EmployeeButton", "JobEmployeeLayer"},
+                                         {"ClosetButton", "ClothesEmployeeLayer"},
+                                         {"ResearchButton", "ResearchLayer"},
+                                         {"SynthesisButton", "MergeGameLayer"},
+                                         {"CollectionButton", "CollectionBookLayer"},
+                                         {"StoryButton", "StoryChapterLayer"},
+                                         {"ReviewButton", "CustomerReviewLayer"},
+                                         {"StarRatingButton", "StarRatingLayer"},
+                                         {"MissionButton", "GuideMissionLayer"},
+                                         {"SettingButton", "SettingsLayer"},
+                                         {"MoneyButton", "WatchButton"},
+                                         {"GachaButton", "GachaLayer"}}) {
+        EXPECT_TRUE(player.Tap(button).Find(screen)) << button;
+        EXPECT_FALSE(player.Back().Wait(.5).Find(screen)) << button;
+        EXPECT_TRUE(player.Find("MoneyButton")) << button;
+    }
+}
+
+TEST(MainScreen, TheDotsShowWhatWaitsAtLaunch) {
+    Player player{Saves::AllFeaturesOpen().WithString("MERGE_MATERIAL", "1;1;1").WithInt("CustomerReview5Stars", 999)};
+    for (const std::string button : {"Menu", "Research", "Synthesis", "Gacha", "Review"})
+        EXPECT_TRUE(player.Find(button + "Button/RedDot")) << button;
+    for (const std::string button : {"Facility", "Employee", "Closet", "Story"})
+        EXPECT_FALSE(player.Find(button + "Button/RedDot")) << button;
+}
+
 TEST(MainScreen, OnlyATapThatOpensAScreenIsRecordedAndClearsItsRedDot) {
     Player player{Saves::AfterTutorial()};
     RedDotEventSender::Trigger(RedDotType::Facility, true);

@@ -95,14 +95,9 @@ TEST(MergeTutorial, LeadsFromTheFirstItemToTheFirstRecipe) {
     EXPECT_EQ(StoredBoard(), "00,00,00,00,00,21");
 
     const int known = player.Data().OrderMenuData().SumEvaluate(true);
-    player.ReadOn()
-        .Tap("GoResearchButton")
-        .Wait(1)
-        .ReadOn()
-        .Tap("StartResearchButton")
-        .Until("點一下繼續", 10)
-        .Back()
-        .Wait(3);
+    player.ReadOn().Tap("GoResearchButton").Back().Wait(1).Back().Wait(.5);
+    ASSERT_TRUE(player.Shows("ResearchLayer")) << "the script cannot go on without this screen";
+    player.ReadOn().Tap("StartResearchButton").Until("點一下繼續", 10).Back().Wait(3);
     EXPECT_GT(player.Data().OrderMenuData().SumEvaluate(true), known);
     EXPECT_EQ(player.Reported(GuideMissionActionType::FinishCombineTutorial), 1);
     EXPECT_EQ(player.Reported(GuideMissionActionType::GenerateElement), 0);
@@ -172,6 +167,14 @@ TEST(MergeBoard, SortsByKindThenFallingLevel) {
     MergePlayer player{WithBoard("00,12,31," + box + ",90,14,00,21")};
     player.Tap("SortButton");
     EXPECT_EQ(StoredBoard(), "14,12,21,31," + box + ",90");
+}
+
+TEST(MergeBoard, SortingWaitsForAPop) {
+    MergePlayer player{WithBoard("90,12")};
+    player.TapAt(player.Cell(0)).Tap("SortButton");
+    EXPECT_EQ(StoredBoard(), "00,12");
+    player.Wait(1).Tap("SortButton");
+    EXPECT_EQ(StoredBoard(), "12");
 }
 
 TEST(MergeBoard, KeepsQueuedItemsThatFoundNoCellOrCameWhileItWasOpen) {

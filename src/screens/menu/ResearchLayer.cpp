@@ -9,6 +9,14 @@
 #include "widgets/stack/PushScene.h"
 
 namespace velvaro {
+namespace {
+
+// Null unless the player came by way of the board.
+const MergeGameLayer* MergeScreenBelow() {
+    return PushScene::Instance()->GetNode().GetInChildren<MergeGameLayer>(true);
+}
+
+}  // namespace
 
 VELVARO_COMPONENT(ResearchLayer);
 void ResearchLayer::Describe(ComponentSchema& s) {
@@ -17,19 +25,22 @@ void ResearchLayer::Describe(ComponentSchema& s) {
 }
 
 void ResearchLayer::RedDotNotify() {
-    if (!DataModal::Instance().GuideMissionData().IsMissionFirstEnabled(GuideMissionActionType::FinishCombineTutorial)) return;
+    if (!DataModal::Instance().GuideMissionData().IsMissionFirstEnabled(GuideMissionActionType::FinishCombineTutorial))
+        return;
     RedDotEventSender::Trigger(RedDotType::Research, MergeStore::IsEnoughResearchMaterials());
 }
 
 void ResearchLayer::OnStart() {
     BackKeyLayer::OnStart();
     MainGameOverlayUI::ShowMoney(false);
+    // From the first frame: the script talks before it points at anything here, and cannot go on without this screen.
+    IsTutorial = MergeScreenBelow() && MergeScreenBelow()->IsTutorial;
 }
 
 void ResearchLayer::OnBackBtnClicked() {
     if (IsTutorial || IsClosing() || !_research->OnBackBtnClicked()) return;
     PushScene::PopLayer(1);
-    if (!PushScene::Instance()->GetNode().GetInChildren<MergeGameLayer>(true)) MainGameOverlayUI::ShowMoney(true);
+    if (!MergeScreenBelow()) MainGameOverlayUI::ShowMoney(true);
 }
 
 }  // namespace velvaro

@@ -164,12 +164,16 @@ Task<> MergeBoard::FlyFromCat(MergeItem* item) {
     item->SetRaycastTarget(true);
 }
 
+bool MergeBoard::canSort() const {
+    return std::ranges::all_of(_items, &MergeItem::CanDrag);
+}
+
 void MergeBoard::SortBtn_Clicked() {
     if (IsTutorial) return MergeGameLayer::FollowTutorial();
-    if (!std::ranges::all_of(_items, &MergeItem::CanDrag)) return;
+    if (!canSort()) return;
     LetGo();
-    std::ranges::stable_sort(_items, {},
-                             [](const MergeItem* item) { return std::tuple(item->IsEmpty(), item->Kind(), -item->Level()); });
+    std::ranges::stable_sort(
+        _items, {}, [](const MergeItem* item) { return std::tuple(item->IsEmpty(), item->Kind(), -item->Level()); });
     for (int i = 0; i < Count(_items); ++i) Put(*_items[i], GridPosition::FromIndex(i));
     Save();
 }

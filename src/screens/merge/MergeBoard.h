@@ -54,6 +54,8 @@ private:
     void ResearchBtn_Clicked();
     void DeleteSaveBtn_Clicked();
     Task<> FlyFromCat(MergeItem* item);
+    // While no cell is animating.
+    bool canSort() const;
 
     // Null off the board.
     MergeItem* ItemAt(GridPosition cell) const { return cell.IsOnBoard() ? _items[cell.Index()] : nullptr; }

@@ -53,7 +53,6 @@ Task<> MergeTutorial::OnScriptButton(std::string tag, GiveButton give) {
     } else if (tag == "研發的研發按鈕") {
         co_await NextFrame();
         co_await WaitUntil(FindResearchLayer);
-        FindResearchLayer()->IsTutorial = true;
         give(*FindResearchLayer()->GetResearch().ResearchBtn);
     }
 }
