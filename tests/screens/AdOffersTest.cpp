@@ -113,9 +113,14 @@ TEST(TicketOffer, CountsItsViewsCoolsDownAndAfterTheTenthWaitsForMidnight) {
 }
 
 TEST(TicketOffer, IsAvailableAgainAtMidnight) {
-    Player player{WithTicketViews(10)};
-    player.GetEngine().Run(ADWatch::ShowADGacha({}));
+    Player player{WithTicketViews(10).With([](DataModal& data) {
+        const GachaFrequencySO table = ResourcesLoadSO<GachaFrequencySO>();
+        for (const GachaFrequency& draw : table.Frequences) data.GachaData().GachaCost(draw.GachaType, 0);
+    })};
+    OpenTicketOffer(player);
+    EXPECT_FALSE(player.Sees("本次免費"));
     player.Away(14 * 3600 - 30).Until("00:00:05", 30).Until("獲得(10/10)", 7);
+    EXPECT_TRUE(player.Back().Sees("本次免費"));
 }
 
 }  // namespace

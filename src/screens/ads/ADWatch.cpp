@@ -55,7 +55,8 @@ void ADWatch::ShowMoneyDialog() {
 void ADWatch::ShowGachaDialog(Vec2 target) {
     onDialogRefresh = [this] {
         GachaData& gacha = DataModal::Instance().GachaData();
-        gacha.CheckNewDay();
+        // A new day also resets the prices on the divination screen underneath.
+        if (gacha.CheckNewDay()) gacha.OnGachaTicketChange.Raise();
         adWatchMax = kTicketViewsPerDay;
         adWatchTimes = kTicketViewsPerDay - gacha.WatchedADTimes();
         watchADBtnText = fmt::format("獲得({}/{})", adWatchTimes, adWatchMax);
