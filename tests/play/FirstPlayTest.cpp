@@ -58,12 +58,16 @@ TEST_P(FirstPlayRoad, LeadsFromTheFilmToACafeThatServesAndResumes) {
     player.Tap("TableHint1/Checkout", 60).Tap("收下", 10).Tap("TableHint1/Clean", 30).Wait(3).Tap("MissionButton");
     for (int mission = 5; mission <= 7; ++mission) claim();
 
+    player.Tap("前往").Tap("BuyButton").Wait(1).Tap("MissionButton");
+    claim();
+    EXPECT_TRUE(player.Tap("前往").TapAt(player.CenterOf("MenuButton")).Wait(.3).Sees("請先照著引導做吧！"));
+
     const int coins = player.Coins();
     player.Relaunch().Wait(1);
     ExpectFurnishedCafe(player);
     EXPECT_EQ(player.Coins(), coins);
     EXPECT_EQ(player.Data().ProfileData().StoreName(), Driver::kStoreName);
-    EXPECT_TRUE(player.Tap("MissionButton").Sees("原木小方桌"));
+    EXPECT_TRUE(player.Tap("MissionButton").Sees("招聘第一位服務生"));
     player.Back().Tap("TableHint1/Order", 60);
 }
 

@@ -23,7 +23,7 @@ TEST(Missions, TheCardAndTheButtonFollowAMissionFromOpenToClaimed) {
     for (int i = 0; i < 19; ++i) DidGuideMission(GuideMissionActionType::Checkout);
     player.Tap("MissionButton");
     EXPECT_EQ(ButtonAnimation(player), "ani_02");
-    EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"19/20", "800\n1", "喵幣", "整組研發食材", "前往"}));
+    EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"19/20", "800\n1", "喵幣", "整組研發素材", "前往"}));
 
     for (int i = 0; i < 3; ++i) DidGuideMission(GuideMissionActionType::Checkout);
     EXPECT_EQ(ButtonAnimation(player), "ani_01");
@@ -98,6 +98,18 @@ TEST(Missions, TheGoButtonOfEveryMissionLeadsToItsPlace) {
             ASSERT_TRUE(panel);
             EXPECT_THAT(panel->GetAllInChildren<Text>(), testing::Contains(testing::Property(&Text::GetText, name)));
         }
+    }
+}
+
+TEST(Missions, TheBackKeyAsksToQuitOnlyWhenNoGuideBlocksTheScreen) {
+    for (const int mission : {29, 13}) {
+        SCOPED_TRACE(mission);
+        Player player{Saves::AfterTutorial().AtMission(mission)};
+        EXPECT_FALSE(player.Tap("MissionButton").Tap("前往").Wait(1).Back().Find("QuitGameLayer"));
+        if (BriselManager::Default().HasDialog()) continue;
+        player.TapAt(player.CenterOf("BriselHand")).Wait(2).ReadOn().Wait(1).Back().Wait(1);
+        EXPECT_FALSE(player.Find("StarRatingLayer"));
+        EXPECT_TRUE(player.Back().Find("QuitGameLayer"));
     }
 }
 

@@ -17,6 +17,7 @@ public:
     void Close() { _blockClick = true; }
     // For taps outside an open rectangle.
     void SetOutofRangeCallback(std::function<void()> callback) { _outofRangeCallback = std::move(callback); }
+    void ResetOutofRangeCallback() { _outofRangeCallback = Remind; }
 
     // The control that a tap at this screen point would reach; null when it would be swallowed.
     Node* ControlAt(Vec2 point);

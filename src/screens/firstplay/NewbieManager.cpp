@@ -330,6 +330,7 @@ void NewbieManager::AskForMissionButton() {
 
 void NewbieManager::EndNewbieStory() {
     _newbieSkipLayer->SetActive(false);
+    BriselClickThrough::Instance()->ResetOutofRangeCallback();
     DataModal::Instance().ProfileData().SetNewbie(false);
     OfflineEarnings::Instance()->CleanOfflineEarn();
     GameManager::Instance()->GameReady();

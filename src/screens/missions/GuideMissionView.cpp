@@ -25,11 +25,22 @@ RewardLook LookOf(const RewardContentDetail& row) {
     if (row.Type == "MERTIALS") {
         const int kind = std::max(MergeStore::GetMaterialId(row.Content), 1);
         return {GameItemLoader::LoadMergeItemSprite(std::to_string(kind), MergeStore::MAX_ITEM_LEVEL),
-                row.Content == "ALL" ? "整組研發食材" : "研發食材"};
+                row.Content == "ALL" ? "整組研發素材" : "研發素材"};
     }
     if (row.Type == "RECIPE") return {GameItemLoader::LoadFoodSprite(row.Content), "新食譜"};
     if (row.Type == "CLOTHING") return {GameItemLoader::LoadGameIconSprite(row.Content), "裝扮碎片"};
     return {};
+}
+
+// A description too long for one line breaks before its last clause, and not in the middle of a name.
+std::string BreakAtClause(std::string_view description) {
+    constexpr size_t kLineLength = 12;
+    std::u32string text = ToCodePoints(description);
+    if (text.size() > kLineLength) {
+        const size_t mark = text.find_last_of(U"，！：", text.size() - 2);
+        if (mark != text.npos) text.insert(mark + 1, U"\n");
+    }
+    return ToUtf8(text);
 }
 
 }  // namespace
@@ -64,7 +75,7 @@ void GuideMissionView::Refresh() {
     const GuideMissionDetailData& mission = Missions().Detail();
     const int needed = mission.PreconditionsNum();
     const int done = std::min(Missions().GetMissionDidTimes(), needed);
-    _contentTextMesh->SetText(mission.Describe());
+    _contentTextMesh->SetText(BreakAtClause(mission.Describe()));
     _progressTextMesh->SetText(fmt::format("{}/{}", done, needed));
     _progressBar->maxValue = static_cast<float>(needed);
     _progressBar->SetValue(static_cast<float>(done));

@@ -29,12 +29,6 @@ const Cat* FirstCat() {
     return cats.empty() ? nullptr : cats.front();
 }
 
-// The tutorial of the screen that the button opens takes the blocker over.
-void HandHint(const Button& target) {
-    BriselHand::Instance()->SetPosition(target);
-    BriselClickThrough::Instance()->SetRect(target, [] { BriselHand::Instance()->Hide(); }, kHintPadding, false);
-}
-
 void CutTo(FocusLocation area) {
     CameraManager::Instance()->MoveToLocation(area, false);
 }
@@ -56,6 +50,10 @@ void MissionManager::OnStart() {
                                                      &MissionManager::CheckMissionCompletedThenChangeMissionButton);
     Missions().OnCurrentMissionAction.Connect(this, &MissionManager::CheckMissionCompletedThenChangeMissionButton);
     TryVisibleLobbyBottons();
+}
+
+void MissionManager::OnDisable() {
+    PushScene::RemoveBackKey(this);
 }
 
 void MissionManager::CheckMissionCompletedThenChangeMissionButton() {
@@ -118,6 +116,20 @@ void MissionManager::Guide(WithinMissionGuide within) {
     }
 }
 
+// The tutorial of the screen that the button opens takes the blocker over.
+void MissionManager::HandHint(const Button& target) {
+    BriselHand::Instance()->SetPosition(target);
+    BriselClickThrough::Instance()->SetRect(target, [] { BriselHand::Instance()->Hide(); }, kHintPadding, false);
+    Run(SwallowBackKeyWhileBlocked());
+}
+
+// On the main screen the key asks whether to quit, and that question would lie out of reach behind the blocker.
+Task<> MissionManager::SwallowBackKeyWhileBlocked() {
+    PushScene::AddBackKey(this);
+    co_await WaitUntil([] { return !BriselClickThrough::Instance()->IsActiveAndEnabled(); });
+    PushScene::RemoveBackKey(this);
+}
+
 Task<> MissionManager::PushFacilityLayerThenGuideToTarget(FocusLocation area) {
     DataModal::Instance().FacilityInfo().LastClickId.clear();
     const std::string facilityId = Missions().Detail().UnlockedPreconditionsId();
@@ -142,6 +154,7 @@ void MissionManager::StartupTeach(std::string_view name) {
     script.callback = [](const std::string& tag, const ResumeScript&) {
         if (tag == "執行結束對話") Tutorial::End();
     };
+    Run(SwallowBackKeyWhileBlocked());
 }
 
 }  // namespace velvaro

@@ -6,10 +6,11 @@
 #include "data/tables/MissionTables.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
+#include "widgets/stack/IBackKey.h"
 
 namespace velvaro {
 
-class MissionManager final : public Component, public Singleton<MissionManager> {
+class MissionManager final : public Component, public Singleton<MissionManager>, private IBackKey {
 public:
     static void Describe(ComponentSchema& s);
 
@@ -27,8 +28,14 @@ public:
 private:
     void OnCreate() override { SetInstance(this); }
     void OnStart() override;
+    void OnDisable() override;
+    void OnKeyBackPressed() override {}
+    bool IsActive() const override { return true; }
+    bool IsClosing() const override { return false; }
 
     void Guide(WithinMissionGuide within);
+    void HandHint(const Button& target);
+    Task<> SwallowBackKeyWhileBlocked();
     Task<> PushFacilityLayerThenGuideToTarget(FocusLocation area);
     void StartupTeach(std::string_view name);
 
