@@ -1,5 +1,5 @@
-// One attempt at a TCP connection. Outgoing texts are framed by a sequence digit and a line feed; incoming bytes are cut
-// into lines. All waiting is done by the receive thread, so no operation blocks its caller.
+// One attempt at a TCP connection. Outgoing texts are framed by a sequence digit and a line feed; incoming bytes are
+// cut into lines. All waiting is done by the receive thread, so no operation blocks its caller.
 #pragma once
 
 #include <atomic>

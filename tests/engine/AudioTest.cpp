@@ -17,8 +17,10 @@ protected:
     AudioTest() {
         // A second of a low note, then a second of a high one.
         std::vector<float> samples;
-        for (int i = 0; i < 2 * kRate; ++i) samples.push_back(.4f * std::sin(2 * std::numbers::pi * (i < kRate ? 400 : 1000) * i / kRate));
-        SndfileHandle((folder.Path() / "Notes.ogg").c_str(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, kRate).write(samples.data(), Count(samples));
+        for (int i = 0; i < 2 * kRate; ++i)
+            samples.push_back(.4f * std::sin(2 * std::numbers::pi * (i < kRate ? 400 : 1000) * i / kRate));
+        SndfileHandle((folder.Path() / "Notes.ogg").c_str(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, kRate)
+            .write(samples.data(), Count(samples));
         Resources::AddFolder(folder.Path());
         source = Make("AudioSource: {clip: Notes}").Get<AudioSource>();
     }

@@ -25,7 +25,7 @@ TEST(GridGraph, GoesStraightWhereItCanAndTurnsOnlyAtCorners) {
 
 TEST(GridGraph, LeadsAsNearAsOneCanGet) {
     // A wall across the floor, a table, and a cupboard with a hollow in it.
-    const Rect blocked[] = {{{14, 0}, {15, 20}}, {{4, 4}, {8, 8}},  {{0, 16}, {4, 18}},
+    const Rect blocked[] = {{{14, 0}, {15, 20}}, {{4, 4}, {8, 8}},   {{0, 16}, {4, 18}},
                             {{0, 19}, {4, 20}},  {{0, 16}, {1, 20}}, {{2, 16}, {4, 20}}};
     GridGraph graph(kFloor, 1, blocked);
     const std::tuple<const char*, Vec2, Vec2, Vec2> cases[] = {
@@ -64,7 +64,8 @@ TEST_F(NavigationTest, NoWayCrossesAnObstacle) {
     for (int i = 0; i < 200; ++i) {
         const auto path = graph.FindPath(anywhere(), anywhere());
         for (size_t leg = graph.IsWalkable(path[0]) ? 1 : 2; leg < path.size(); ++leg) {
-            for (float t = .003f; t < 1; t += .01f) ASSERT_TRUE(graph.IsWalkable(Lerp(path[leg - 1], path[leg], t))) << i;
+            for (float t = .003f; t < 1; t += .01f)
+                ASSERT_TRUE(graph.IsWalkable(Lerp(path[leg - 1], path[leg], t))) << i;
         }
     }
 }

@@ -47,7 +47,8 @@ protected:
         painter.Begin(Rect::Around({}, Vec2(1000)));
         puppet->Draw(painter);
         Rect bounds{Vec2(1000), Vec2(-1000)};
-        for (const auto& vertex : painter.Vertices()) bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        for (const auto& vertex : painter.Vertices())
+            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
         return bounds.Center();
     }
 
@@ -142,7 +143,8 @@ TEST_F(SkeletonTest, ARemappedSpriteKeepsThePlaceAndBringsItsPivot) {
     puppet->SetSkin(skin);
     EXPECT_EQ(puppet->ShownSprite("hand"), nullptr);
 
-    puppet = Make("{scale: 10, SkeletonAnimation: {skeleton: Puppet, skin: winter, animation: reach}}").Get<SkeletonAnimation>();
+    puppet = Make("{scale: 10, SkeletonAnimation: {skeleton: Puppet, skin: winter, animation: reach}}")
+                 .Get<SkeletonAnimation>();
     EXPECT_THAT(Drawn(), IsAt(24, 20));
 }
 
@@ -167,7 +169,9 @@ TEST_F(SkeletonTest, AMalformedSkeletonNamesItsFileAndLine) {
     for (int number = 0; const auto& [text, problem] : cases) {
         const std::string path = fmt::format("Broken{}", number++);
         Resources::Provide(path + ".yaml", "include: Puppet\n" + text);
-        EXPECT_THAT([&] { SkeletonData::Load(path); }, testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr(path + ".yaml:2"), testing::HasSubstr(problem))));
+        EXPECT_THAT([&] { SkeletonData::Load(path); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::HasSubstr(path + ".yaml:2"), testing::HasSubstr(problem))));
     }
 }
 

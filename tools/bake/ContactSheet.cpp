@@ -38,7 +38,8 @@ void PaintCell(cairo_t* cairo, const Drawing& drawing, Vec2 corner, int side) {
 
     cairo_set_source_rgb(cairo, .2, .15, .1);
     Label(cairo, drawing.name, corner + Vec2{0, side + kLabelHeight / 2}, side);
-    Label(cairo, fmt::format("{} x {}", drawing.size.x, drawing.size.y), corner + Vec2{0, side + kLabelHeight - 2}, side);
+    Label(cairo, fmt::format("{} x {}", drawing.size.x, drawing.size.y), corner + Vec2{0, side + kLabelHeight - 2},
+          side);
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void WriteContactSheet(const std::vector<Drawing>& drawings, const std::filesyst
     cairo_set_source_rgb(cairo.get(), 1, .98, .94);
     cairo_paint(cairo.get());
     for (int i = 0; i < count; ++i)
-        PaintCell(cairo.get(), drawings[i], Vec2{i % columns * width + kMargin, i / columns * height + kMargin}, width - 2 * kMargin);
+        PaintCell(cairo.get(), drawings[i], Vec2{i % columns * width + kMargin, i / columns * height + kMargin},
+                  width - 2 * kMargin);
     if (cairo_surface_write_to_png(surface.get(), png.c_str()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(png.string() + ": cannot be written");
 }

@@ -57,7 +57,8 @@ SvgFile::SvgFile(const std::filesystem::path& file) {
         if (first.empty()) first = fmt::format("{}: {}", error->line, Trim(error->message));
     });
     const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", XML_PARSE_NONET), xmlFreeDoc);
+        xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", XML_PARSE_NONET),
+        xmlFreeDoc);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (!document) throw ContentError(fmt::format("{}:{}", file.string(), firstError));
 

@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kUsage = "usage: velvaro-bake atlases ART-FOLDER OUT-FOLDER\n       velvaro-bake sheet ATLAS OUT.png [PART-OF-NAME]";
+constexpr auto kUsage =
+    "usage: velvaro-bake atlases ART-FOLDER OUT-FOLDER\n       velvaro-bake sheet ATLAS OUT.png [PART-OF-NAME]";
 constexpr std::chrono::days kCacheLife{7};
 
 // Baked atlases by key, shared by every build of this user. Without a cache folder, one beside the output serves.
@@ -51,7 +52,8 @@ void BakeAll(const fs::path& artFolder, const fs::path& out) {
         fs::last_write_time(cached, fs::file_time_type::clock::now());
         for (const auto& file : fs::directory_iterator(cached)) {
             const fs::path copy = *current.insert(out / file.path().filename()).first;
-            if (!fs::exists(copy) || fs::file_size(copy) != file.file_size()) fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+            if (!fs::exists(copy) || fs::file_size(copy) != file.file_size())
+                fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
         }
     }
     for (const auto& file : fs::directory_iterator(out)) {
@@ -66,7 +68,8 @@ void ShowAtlas(const std::string& atlas, const fs::path& png, std::string_view f
         throw std::runtime_error(fmt::format("there is no atlas {}, only {}", atlas, Join(all, ", ")));
     std::vector<Drawing> drawings = art.Drawings(atlas);
     std::erase_if(drawings, [&](const Drawing& drawing) { return !Contains(drawing.name, filter); });
-    if (drawings.empty()) throw std::runtime_error(fmt::format("no sprite of {} has \"{}\" in its name", atlas, filter));
+    if (drawings.empty())
+        throw std::runtime_error(fmt::format("no sprite of {} has \"{}\" in its name", atlas, filter));
     WriteContactSheet(drawings, png);
 }
 

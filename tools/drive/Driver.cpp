@@ -42,8 +42,8 @@ Engine& Driver::GetEngine() {
     return _application->GetEngine();
 }
 
-// The server answers in real time. Holding the virtual clock meanwhile is what makes a run repeat exactly. A server that
-// has let an answer fall overdue is not waited for again until it has caught up.
+// The server answers in real time. Holding the virtual clock meanwhile is what makes a run repeat exactly. A server
+// that has let an answer fall overdue is not waited for again until it has caught up.
 void Driver::AwaitServer() {
     const auto deadline = std::chrono::steady_clock::now() + kLongestAnswer;
     while (SocketManager::IsWaitingForAnswer()) {

@@ -19,7 +19,8 @@ constexpr Color kAxis = Color::Bytes(205, 190, 168);
 
 class Strip {
 public:
-    Strip(const SkeletonData& data, std::vector<std::string> animations, const Skin& skin) : _animations(std::move(animations)) {
+    Strip(const SkeletonData& data, std::vector<std::string> animations, const Skin& skin)
+        : _animations(std::move(animations)) {
         _player.SetData(data);
         _player.SetSkin(skin);
     }
@@ -35,7 +36,8 @@ public:
         _painter.Fill({}, {{}, Screen::Size()}, kPaper);
         for (int row = 0; row < rows; ++row) {
             for (int frame = 0; frame < kFrames; ++frame) {
-                const Affine place = Affine::From(cell * Vec2(frame, rows - 1 - row) - extent.min * zoom, 0, Vec2(zoom));
+                const Affine place =
+                    Affine::From(cell * Vec2(frame, rows - 1 - row) - extent.min * zoom, 0, Vec2(zoom));
                 _painter.Fill(place, {{extent.min.x, -1 / zoom}, {extent.max.x, 0}}, kAxis);
                 Paint(row, frame, place);
             }
@@ -70,7 +72,8 @@ private:
 
 void DrawStrip(const std::vector<std::string>& arguments) {
     if (arguments.size() < 3) {
-        throw std::runtime_error("usage: velvaro-strip SKELETON all|ANIMATION[,ANIMATION...] FILE.png [SLOT=SPRITE...]");
+        throw std::runtime_error(
+            "usage: velvaro-strip SKELETON all|ANIMATION[,ANIMATION...] FILE.png [SLOT=SPRITE...]");
     }
     const VirtualTime time;
     const Engine engine(time);

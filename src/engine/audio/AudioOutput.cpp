@@ -27,7 +27,8 @@ void AudioOutput::Open(Kind kind) {
 }
 
 AudioOutput::AudioOutput(Kind kind) : _device(std::make_unique<Device>()) {
-    constexpr ALCint kLoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+    constexpr ALCint kLoopbackFormat[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
     const bool speakers = kind == Kind::Speakers;
     _device->handle = speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
     if (_device->handle) _device->context = alcCreateContext(_device->handle, speakers ? nullptr : kLoopbackFormat);

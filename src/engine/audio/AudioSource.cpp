@@ -75,7 +75,9 @@ void AudioSource::Resume(float time, bool loop) {
 }
 
 void AudioSource::PlayOneShot(const AudioClip* clip, float volume) {
-    std::erase_if(_oneShots, [](const OneShot& shot) { return shot.end <= Clock::Time() && (!shot.voice || shot.voice->IsOver()); });
+    std::erase_if(_oneShots, [](const OneShot& shot) {
+        return shot.end <= Clock::Time() && (!shot.voice || shot.voice->IsOver());
+    });
     if (!clip || !IsActiveAndEnabled()) return;
     _oneShots.push_back({clip, volume, Clock::Time() + clip->Length(), MakeVoice(*clip, 0, false, _volume * volume)});
 }

@@ -60,7 +60,8 @@ bool Voice::QueueChunk() {
     if (count <= 0) return false;
 
     const ALenum format = _file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-    alBufferData(_idleBuffers.back(), format, samples.data(), static_cast<ALsizei>(count * sizeof(float)), _file.samplerate());
+    alBufferData(_idleBuffers.back(), format, samples.data(), static_cast<ALsizei>(count * sizeof(float)),
+                 _file.samplerate());
     alSourceQueueBuffers(_source, 1, &_idleBuffers.back());
     _idleBuffers.pop_back();
     return true;

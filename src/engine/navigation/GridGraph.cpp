@@ -8,7 +8,8 @@
 namespace velvaro {
 namespace {
 
-using Links = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, boost::no_property, boost::no_property, int, int>;
+using Links = boost::compressed_sparse_row_graph<boost::directedS, boost::no_property, boost::no_property,
+                                                 boost::no_property, int, int>;
 
 // A smaller gap among obstacles is no place to walk in, only one to be trapped in.
 constexpr int kSmallestRegion = 16;
@@ -34,7 +35,10 @@ struct GridGraph::Search {
 };
 
 GridGraph::GridGraph(const Rect& area, float cellSize, std::span<const Rect> blocked)
-    : _origin(area.min), _cellSize(cellSize), _cells(glm::max(glm::round(area.Size() / cellSize), 1.f)), _regions(_cells.x * _cells.y) {
+    : _origin(area.min),
+      _cellSize(cellSize),
+      _cells(glm::max(glm::round(area.Size() / cellSize), 1.f)),
+      _regions(_cells.x * _cells.y) {
     for (const Rect& box : blocked) {
         const glm::ivec2 low = Coordinates(box.min), high = Coordinates(box.max);
         for (int y = low.y; y <= high.y; ++y) {
@@ -170,8 +174,9 @@ const std::vector<Vec2>& GridGraph::Route(int start, int goal) {
         [&](Links::edge_descriptor link) { return steps(source(link, links), target(link, links)); });
     std::vector<int> previous(_regions.size());
     try {
-        boost::astar_search(links, start, [&](int cell) { return steps(cell, goal) * kTieBreak; },
-                            boost::predecessor_map(previous.data()).weight_map(weights).visitor(StopAtGoal{.goal = goal}));
+        boost::astar_search(
+            links, start, [&](int cell) { return steps(cell, goal) * kTieBreak; },
+            boost::predecessor_map(previous.data()).weight_map(weights).visitor(StopAtGoal{.goal = goal}));
     } catch (const GoalReached&) {
     }
 

@@ -25,7 +25,8 @@ float PathFollower::RemainingDistance() const {
     if (_points.empty()) return std::numeric_limits<float>::infinity();
     float distance = 0;
     Vec2 at = GetNode().Position();
-    for (size_t i = _next; i < _points.size(); ++i) distance += glm::distance(std::exchange(at, _points[i]), _points[i]);
+    for (size_t i = _next; i < _points.size(); ++i)
+        distance += glm::distance(std::exchange(at, _points[i]), _points[i]);
     return distance;
 }
 

@@ -73,7 +73,8 @@ public:
         for (const Yaml& key : list.Items()) {
             const std::vector<Yaml>& parts = key.Items();
             if (parts.size() != kLength && parts.size() != kLength + 1) {
-                key.Fail(kPair ? "expected [time, x, y] and perhaps an ease" : "expected [time, value] and perhaps an ease");
+                key.Fail(kPair ? "expected [time, x, y] and perhaps an ease"
+                               : "expected [time, value] and perhaps an ease");
             }
             const float time = parts[0].As<float>() / _speed;
             if (time < (keys.empty() ? 0 : keys.back().time)) key.Fail("the times of keys must rise from 0");
@@ -109,7 +110,8 @@ Animation ReadAnimation(std::string name, const Yaml& from, const SkeletonData& 
         const auto findAttachment = [&](const Yaml& attachment) {
             if (attachment.IsNull()) return Pose::kNoAttachment;
             const auto found = data.attachmentIndex.find({slot.Key(), attachment.Text()});
-            if (found == data.attachmentIndex.end()) attachment.Fail(fmt::format("no attachment \"{}\"", attachment.Text()));
+            if (found == data.attachmentIndex.end())
+                attachment.Fail(fmt::format("no attachment \"{}\"", attachment.Text()));
             return found->second;
         };
         animation.slots.push_back({IndexOf(data.slots, slot.Key(), slot, "slot"),
@@ -131,7 +133,8 @@ int AddAttachment(SkeletonData& data, Skin::Key key, const Attachment& attachmen
 void ReadBone(const Yaml& from, SkeletonData& data) {
     from.AllowOnly({"parent", "x", "y", "rotation", "scale"});
     const Yaml& parent = from["parent"];
-    data.bones.push_back({from.Key(), parent.IsNull() ? SkeletonData::kNoParent : IndexOf(data.bones, parent.Text(), parent, "earlier bone")});
+    data.bones.push_back({from.Key(), parent.IsNull() ? SkeletonData::kNoParent
+                                                      : IndexOf(data.bones, parent.Text(), parent, "earlier bone")});
     data.setup.bones.push_back(ReadPlacement(from));
 }
 
@@ -141,9 +144,11 @@ void ReadSlot(const Yaml& from, SkeletonData& data) {
     const std::string blend = from["blend"].Or<std::string>("normal");
     if (blend != "normal" && blend != "additive") from["blend"].Fail("expected normal or additive");
 
-    data.slots.push_back({name, IndexOf(data.bones, from["bone"].Text(), from, "bone"), blend == "normal" ? Blend::Normal : Blend::Additive});
+    data.slots.push_back({name, IndexOf(data.bones, from["bone"].Text(), from, "bone"),
+                          blend == "normal" ? Blend::Normal : Blend::Additive});
     data.setup.slots.push_back({AddAttachment(data, {name, name}, ReadAttachment(from)), from["color"].Or(Color{})});
-    for (const Yaml& other : from["attachments"].Entries()) AddAttachment(data, {name, other.Key()}, ReadNamedAttachment(other));
+    for (const Yaml& other : from["attachments"].Entries())
+        AddAttachment(data, {name, other.Key()}, ReadNamedAttachment(other));
 }
 
 void ReadSkin(const Yaml& from, SkeletonData& data) {

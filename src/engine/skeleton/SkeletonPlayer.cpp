@@ -144,7 +144,8 @@ void SkeletonPlayer::Paint(Painter& painter, const Affine& toWorld, Color tint) 
     for (size_t i = 0; i < _pose.bones.size(); ++i) {
         const auto& [position, rotation, scale] = _pose.bones[i];
         const int parent = _data->bones[i].parent;
-        _boneToWorld[i] = (parent == SkeletonData::kNoParent ? root : _boneToWorld[parent]) * Affine::From(position, rotation, scale);
+        _boneToWorld[i] =
+            (parent == SkeletonData::kNoParent ? root : _boneToWorld[parent]) * Affine::From(position, rotation, scale);
     }
 
     for (size_t i = 0; i < _pose.slots.size(); ++i) {
@@ -152,7 +153,8 @@ void SkeletonPlayer::Paint(Painter& painter, const Affine& toWorld, Color tint) 
         if (index == Pose::kNoAttachment || !attachments[index].sprite || color.a <= 0) continue;
         const auto& [sprite, placement] = attachments[index];
         const SkeletonData::Slot& slot = _data->slots[i];
-        painter.Draw(_pack ? *_pack->Packed(sprite) : *sprite, _boneToWorld[slot.bone] * placement, sprite->LocalRect(), color * tint, slot.blend);
+        painter.Draw(_pack ? *_pack->Packed(sprite) : *sprite, _boneToWorld[slot.bone] * placement, sprite->LocalRect(),
+                     color * tint, slot.blend);
     }
 }
 

@@ -52,7 +52,9 @@ public:
 protected:
     template <class Self>
     static void DescribePlayer(ComponentSchema& s) {
-        const auto field = [&]<class T>(std::string_view name, T SkeletonPlayer::* member) { s.Field<Self, T>(name, member); };
+        const auto field = [&]<class T>(std::string_view name, T SkeletonPlayer::* member) {
+            s.Field<Self, T>(name, member);
+        };
         field("skeleton", &SkeletonPlayer::_data);
         field("skin", &SkeletonPlayer::_firstSkin);
         field("animation", &SkeletonPlayer::_firstAnimation);

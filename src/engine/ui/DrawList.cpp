@@ -93,7 +93,8 @@ void DrawList::Raycast(Vec2 point, std::vector<Ref<Node>>& hits) const {
         if (!entry.blocksRaycasts || !entry.graphic->RaycastTarget()) continue;
         if (entry.clip && !entry.clip->Contains(point)) continue;
         Node& node = entry.graphic->GetNode();
-        if (node.ToWorld().Determinant() != 0 && node.LocalRect().Contains(node.ToLocal(point))) hits.emplace_back(&node);
+        if (node.ToWorld().Determinant() != 0 && node.LocalRect().Contains(node.ToLocal(point)))
+            hits.emplace_back(&node);
     }
 }
 

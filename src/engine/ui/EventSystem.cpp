@@ -132,7 +132,8 @@ void EventSystem::Move(Press& press, Vec2 position) const {
     event.delta = position - std::exchange(event.position, position);
     if (!std::exchange(press.dragging, true)) {
         Send(press.dragged, PointerAction::BeginDrag, event);
-        if (press.pressed.Get() != press.dragged.Get()) Send(std::exchange(press.pressed, {}), PointerAction::Up, event);
+        if (press.pressed.Get() != press.dragged.Get())
+            Send(std::exchange(press.pressed, {}), PointerAction::Up, event);
     }
     Send(press.dragged, PointerAction::Drag, event);
 }

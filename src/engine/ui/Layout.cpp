@@ -168,7 +168,7 @@ float GridLayout::PreferredLength(int axis) const {
 
 void GridLayout::Arrange(int axis) {
     const float start = AlignedStart(axis, PreferredLength(axis) - PaddingAlong(axis));
-    for (int i = 0; Node* item : Items()) {
+    for (int i = 0; Node * item : Items()) {
         const int line = axis == 0 ? i % Columns() : i / Columns();
         Place(*item, axis, start + line * (_cellSize + _spacing)[axis], _cellSize[axis]);
         ++i;

@@ -68,7 +68,9 @@ Vec2 ScrollRect::NormalizedPosition() const {
     const Rect bounds = ContentBounds(), view = Viewport()->LocalRect();
     const Vec2 passed = view.min - bounds.min, slack = bounds.Size() - view.Size();
     const auto along = [&](int axis) {
-        return slack[axis] > kRestingDistance ? passed[axis] / slack[axis] : passed[axis] > kRestingDistance ? 1.f : 0.f;
+        return slack[axis] > kRestingDistance    ? passed[axis] / slack[axis]
+               : passed[axis] > kRestingDistance ? 1.f
+                                                 : 0.f;
     };
     return {along(0), along(1)};
 }

@@ -37,7 +37,9 @@ std::vector<Packet> ReadPackets(const std::string& file) {
         ogg_stream_pagein(&stream, &page);
         ogg_packet packet;
         while (const int whole = ogg_stream_packetout(&stream, &packet)) {
-            if (whole > 0) packets.push_back({{packet.packet, packet.packet + packet.bytes}, packet.b_o_s != 0, packet.granulepos});
+            if (whole > 0)
+                packets.push_back(
+                    {{packet.packet, packet.packet + packet.bytes}, packet.b_o_s != 0, packet.granulepos});
         }
     }
     if (!stream.e_o_s) packets.clear();
@@ -49,10 +51,11 @@ std::vector<Packet> ReadPackets(const std::string& file) {
 }  // namespace
 
 struct Film::Decoder {
-    explicit Decoder(std::string_view resource) : path(resource), packets(ReadPackets(Resources::ReadText(path, ".ogv"))) {
+    explicit Decoder(std::string_view resource)
+        : path(resource), packets(ReadPackets(Resources::ReadText(path, ".ogv"))) {
         ReadHeaders();
         if (!context) throw ContentError(path + ".ogv: not a whole Theora film in 4:2:0");
-        for (int64_t frame = -1; Packet& packet : packets) {
+        for (int64_t frame = -1; Packet & packet : packets) {
             packet.frame = frame = std::max(frame + 1, th_granule_frame(context.get(), packet.granule));
         }
     }
@@ -69,7 +72,8 @@ struct Film::Decoder {
             status = th_decode_headerin(&info, &comment, &setup, &packet);
             if (status > 0) packets.erase(packets.begin());
         }
-        if (status == 0 && info.pixel_fmt == TH_PF_420 && std::max(info.frame_width, info.frame_height) <= kLongestSide) {
+        if (status == 0 && info.pixel_fmt == TH_PF_420 &&
+            std::max(info.frame_width, info.frame_height) <= kLongestSide) {
             context.reset(th_decode_alloc(&info, setup));
         }
         th_setup_free(setup);
@@ -80,7 +84,8 @@ struct Film::Decoder {
 
     // Says whether there is a new picture. What lies before the last key frame on the way is skipped.
     bool DecodeUpTo(int64_t frame) {
-        const size_t end = std::max<size_t>(1, std::ranges::upper_bound(packets, frame, {}, &Packet::frame) - packets.begin());
+        const size_t end =
+            std::max<size_t>(1, std::ranges::upper_bound(packets, frame, {}, &Packet::frame) - packets.begin());
         if (end == decoded || damaged) return false;
         size_t next = end - 1;
         for (; next > 0 && next != decoded; --next) {

@@ -1,4 +1,5 @@
-// The handle with which the player pulls the scissors up through the opening ribbon. Its parent is centred on the screen.
+// The handle with which the player pulls the scissors up through the opening ribbon. Its parent is centred on the
+// screen.
 #pragma once
 
 #include "engine/skeleton/SkeletonGraphic.h"

@@ -1,6 +1,6 @@
-// The first-play tutorial: the film, and then the script NewbieProgress. At each of the script's tags it sets up the one
-// thing that the player must do, and when the game reports that it was done it rewards it and lets the script go on.
-// None of its progress is stored: a player who leaves early begins again.
+// The first-play tutorial: the film, and then the script NewbieProgress. At each of the script's tags it sets up the
+// one thing that the player must do, and when the game reports that it was done it rewards it and lets the script go
+// on. None of its progress is stored: a player who leaves early begins again.
 #pragma once
 
 #include "cafe/CafeLinks.h"

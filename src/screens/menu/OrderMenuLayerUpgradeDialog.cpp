@@ -2,8 +2,8 @@
 
 #include "data/DataModal.h"
 #include "engine/core/Log.h"
-#include "screens/menu/RecipeCard.h"
 #include "screens/common/StarLevel.h"
+#include "screens/menu/RecipeCard.h"
 #include "widgets/dialogs/DialogManager.h"
 
 namespace velvaro {

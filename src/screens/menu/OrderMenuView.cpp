@@ -17,7 +17,8 @@ void OrderMenuView::OnStart() {
 
 void OrderMenuView::OnTabSelectionChanged(int index) {
     const auto group = static_cast<OrderMenuGroup>(index);
-    const auto [entry, isNew] = _orderMenuGroupDataList.try_emplace(group, DataModal::Instance().OrderMenuData().GetListBy(group));
+    const auto [entry, isNew] =
+        _orderMenuGroupDataList.try_emplace(group, DataModal::Instance().OrderMenuData().GetListBy(group));
     if (isNew) std::ranges::stable_sort(entry->second, {}, &OrderMenuDetailData::Locked);
     _orderFoodListView->UpdateData(entry->second);
     RefreshTabBarRedDot();

@@ -23,8 +23,10 @@ protected:
     template <class Self>
     static void DescribeList(ComponentSchema& s) {
         s.Field<Self, Ref<OrderMenuLayerUpgradeDialog>>("upgradeDialog", &RecipeList::_upgradeDialog);
-        s.Handler<Self, void>("UpgradeDialog_UpgradeBtn_Clicked", Method<Self>(&RecipeList::UpgradeDialog_UpgradeBtn_Clicked));
-        s.Handler<Self, void>("UpgradeDialog_CloseBtn_Clicked", Method<Self>(&RecipeList::UpgradeDialog_CloseBtn_Clicked));
+        s.Handler<Self, void>("UpgradeDialog_UpgradeBtn_Clicked",
+                              Method<Self>(&RecipeList::UpgradeDialog_UpgradeBtn_Clicked));
+        s.Handler<Self, void>("UpgradeDialog_CloseBtn_Clicked",
+                              Method<Self>(&RecipeList::UpgradeDialog_CloseBtn_Clicked));
     }
 
 private:

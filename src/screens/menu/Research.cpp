@@ -39,7 +39,8 @@ void Research::OnStart() {
 
 void Research::RefreshMaterials(bool updateButton) {
     for (int i = 0; const int count : MergeStore::GetMaterials()) {
-        _materialTexts.at(i++)->SetText(fmt::format("<color={}>{}</color>/1", count > 0 ? "#007E00" : "#F21F1F", count));
+        _materialTexts.at(i++)->SetText(
+            fmt::format("<color={}>{}</color>/1", count > 0 ? "#007E00" : "#F21F1F", count));
     }
     if (updateButton) ResearchBtn->SetInteractable(true);
     DoRedDotNotify(MergeStore::IsEnoughResearchMaterials());

@@ -25,8 +25,8 @@ bool MergeBoard::TryGenerateItem(GridPosition gridPosition) {
 
 Task<> MergeBoard::PlaceBonus(int itemNum, GridPosition origin) {
     const auto cells = GetSpiralOutwardItems(origin, false);
-    const auto free =
-        std::ranges::find_if(cells, [this](GridPosition cell) { return ItemAt(cell)->IsEmpty() && ItemAt(cell)->CanDrag(); });
+    const auto free = std::ranges::find_if(
+        cells, [this](GridPosition cell) { return ItemAt(cell)->IsEmpty() && ItemAt(cell)->CanDrag(); });
     if (free == cells.end()) co_return;
     Log::Info("產生道具: {}, pos: {}", itemNum, free->ToString());
 
@@ -84,7 +84,8 @@ void MergeBoard::OfferBox(MergeItem& box) {
         } else {
             DataModal::Instance().GachaData().AddGachaTickets(prize);
         }
-        Run(RewardGeneric::Show(coins ? RewardItem::AddMoney(prize) : RewardItem::AddGachaTicket(prize), RewardTitle::GET));
+        Run(RewardGeneric::Show(coins ? RewardItem::AddMoney(prize) : RewardItem::AddGachaTicket(prize),
+                                RewardTitle::GET));
     });
 }
 

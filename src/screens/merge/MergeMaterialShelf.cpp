@@ -45,7 +45,7 @@ Task<> MergeMaterialShelf::FlyIn(Ref<Node> picture, int kind) {
 
 void MergeMaterialShelf::ShowNote(int kind) {
     _note->SetActive(true);
-    for (int level = 1; Image* image : _noteItemImages) {
+    for (int level = 1; Image * image : _noteItemImages) {
         image->SetSprite(GameItemLoader::LoadMergeItemSprite(kind, level++));
         image->SetNativeSize();
     }

@@ -23,7 +23,9 @@ public:
     void CloseNoteBtn_Clicked() { _note->SetActive(false); }
 
 private:
-    void OnCreate() override { MergeStore::OnMaterialsChanged().Connect(this, &MergeMaterialShelf::UpdateMaterialText); }
+    void OnCreate() override {
+        MergeStore::OnMaterialsChanged().Connect(this, &MergeMaterialShelf::UpdateMaterialText);
+    }
     void OnEnable() override { UpdateMaterialText(); }
     void UpdateMaterialText();
 
