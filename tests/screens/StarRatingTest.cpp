@@ -1,3 +1,4 @@
+#include "data/merge/MergeStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/rating/StarRatingLayer.h"
@@ -110,6 +111,32 @@ TEST(StarRating, APurchaseRaisesTheLevelWithItsPresentation) {
     player.Relaunch().Tap("StarRatingButton");
     EXPECT_TRUE(player.Sees("巷口小店Ⅱ") && player.Sees("下一級條件"));
     EXPECT_EQ(LitStars(player), 2);
+}
+
+// A cafe that lacks only the service or the food of the next level, and earns it on the jobs or the research screen.
+TEST(StarRating, ALevelThatARecruitOrARecipeEarnsComesEvenIfTheGameQuitsDuringItsPresentation) {
+    const Save base =
+        Saves::AllFeaturesOpen().WithFacilities({"L_twotable2_001"}).WithCoins(300).With([](DataModal& data) {
+            data.OrderMenuData().NewRecipeById("Food_0002", false);
+        });
+    const struct {
+        Save save;
+        std::vector<std::string> taps;
+    } roads[] = {
+        {base.WithStaff({JobType::Chef}).With([](DataModal& data) {
+             data.OrderMenuData().NewRecipeById("Food_0003", false);
+         }),
+         {"EmployeeButton", "收銀員", "300 解鎖", "確認"}},
+        {base.WithStaff({JobType::Chef, JobType::Cashier}).WithString(std::string(MergeStore::KEY_MATERIALS), "1;1;1"),
+         {"ResearchButton", "StartResearchButton"}},
+    };
+    for (const auto& [save, taps] : roads) {
+        Player player{save};
+        for (const std::string& tap : taps) player.Tap(tap);
+        player.Until("點一下繼續", 10);
+        ASSERT_EQ(player.Data().StarRatingData().Index(), 0) << taps.front();
+        EXPECT_EQ(player.Relaunch().Data().StarRatingData().Index(), 1) << taps.front();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/jobs/JobEmployeeLayerTabView.h"
 
 #include "data/DataModal.h"
+#include "data/common/PendingGrant.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Template.h"
@@ -157,7 +158,8 @@ bool JobEmployeeLayerTabView::UnlockPosition(int employeeIndex, bool showAlert) 
         return false;
     }
     if (Cat* recruit = Jobs().Unlock(job)) {
-        // The star level that the recruit earns must come even if this screen closes first.
+        // The star level that the recruit earns follows its presentation, even if this screen closes first or the
+        // game quits during it.
         PushScene::Instance()->Run(Welcome(this, recruit));
     } else {
         Log::Error("cat is null");
@@ -167,8 +169,9 @@ bool JobEmployeeLayerTabView::UnlockPosition(int employeeIndex, bool showAlert) 
 }
 
 Task<> JobEmployeeLayerTabView::Welcome(Ref<JobEmployeeLayerTabView> page, Cat* recruit) {
+    PendingGrant starLevel([] { DataModal::Instance().StarRatingData().TryNext(); });
     co_await RewardCat::Show(*recruit, GifBoxColor::Blue);
-    DataModal::Instance().StarRatingData().TryNext();
+    starLevel.HandOver();
     if (page && page->OnCloseRewardCat) std::exchange(page->OnCloseRewardCat, nullptr)();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cafe/sound/AudioManager.h"
 #include "data/DataModal.h"
+#include "data/common/PendingGrant.h"
 #include "data/common/RedDotEventSender.h"
 #include "data/merge/MergeStore.h"
 #include "engine/tween/Tweens.h"
@@ -65,11 +66,13 @@ Task<> Research::DoResearch() {
     _rewardPoint = {};
     for (const Ref<Image>& image : _materialImages) Run(FlyIntoJuicer(image, skip));
     Run(RunJuicer(skip));
+    // The star level that the recipe earns follows its presentation, or a quit during it.
+    PendingGrant starLevel([] { DataModal::Instance().StarRatingData().TryNext(); });
     co_await _rewardPoint;
 
     co_await RewardFood::Show(*food);
     tween::Fade(_redPointImage, 1, kBeat);
-    DataModal::Instance().StarRatingData().TryNext();
+    starLevel.HandOver();
 }
 
 Task<> Research::FlyIntoJuicer(Ref<Image> image, CancelToken skip) {
