@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Run.h"
 #include "engine/scene/Stage.h"
+#include "net/Fingerprintjs.h"
 #include "platform/DataFolder.h"
 #include "platform/StoredSettings.h"
 #include "widgets/display/SafeAreaHelper.h"
@@ -23,6 +24,7 @@ Application::Application(const TimeSource& time, const std::filesystem::path& da
 
     Stage& stage = Stage::Current();
     stage.BeforeFirstScene.Connect(&stage, [] { SafeAreaHelper::Initial(); });
+    stage.AfterFirstScene.Connect(&stage, [] { Fingerprintjs::AutoInitial(); });
     stage.LoadScene("LoginScene");
 }
 

@@ -107,10 +107,6 @@ void SocketManager::OnCreate() {
     Run(Initialize());
 }
 
-void SocketManager::OnStart() {
-    Fingerprintjs::AutoInitial();
-}
-
 Task<> SocketManager::Initialize() {
     std::string& uuid = ForTheRun<Account>().uuid;
     uuid = StoredSettings::GetString(PREFS_KEY_UUID);

@@ -72,7 +72,6 @@ private:
     };
 
     void OnCreate() override;
-    void OnStart() override;
     void OnFrame() override;
     void OnPause(bool paused) override;
     void OnQuit() override;

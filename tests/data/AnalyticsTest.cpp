@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "data/analytics/LogEventHelper.h"
+#include "net/Fingerprintjs.h"
 #include "net/SocketManager.h"
 #include "platform/Region.h"
 #include "support/data/DataTest.h"
@@ -50,6 +51,7 @@ TEST_F(AnalyticsFile, HoldsEachEventWithItsParametersInOrder) {
 TEST_F(AnalyticsFile, NamesTheUserAfterALogin) {
     SocketManager::SetRID(42);
     Scene().AddChild("Socket").Add<SocketManager>();
+    Fingerprintjs::AutoInitial();
     LogEventHelper::Init();
     Seconds(1);
     EXPECT_THAT(Lines(), ElementsAre(R"({"user_id":"42"})", HasSubstr("machineID"), HasSubstr("Linux"),

@@ -1,4 +1,5 @@
 #include "engine/core/Resources.h"
+#include "engine/scene/Stage.h"
 #include "support/engine/EngineTest.h"
 
 namespace velvaro {
@@ -68,15 +69,23 @@ TEST_F(Scenes, AFailingStepIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(steps.back(), "b frame");
 }
 
-TEST_F(Scenes, OnlyKeptNodesSurviveAChangeOfScene) {
-    Resources::Provide("Scenes/Next.yaml", "children: [{name: new}]");
+TEST_F(Scenes, OnlyKeptNodesSurviveAChangeOfSceneAndTheHooksFrameTheFirst) {
+    Resources::Provide("Scenes/Next.yaml", "children: [{name: new, Probe: {}}]");
+    Stage& stage = Stage::Current();
+    stage.BeforeFirstScene.Connect(&stage, [] { steps.emplace_back("before"); });
+    stage.AfterFirstScene.Connect(&stage, [] { steps.emplace_back("after"); });
     const Ref<Node> kept = &Make("name: kept"), dropped = &Make("name: dropped");
-    Stage::Current().KeepAcrossScenes(*kept);
-    Stage::Current().LoadScene("Next");
-    Frames(1);
+    stage.KeepAcrossScenes(*kept);
+    for (int scene = 0; scene < 2; ++scene) {
+        stage.LoadScene("Next");
+        Frames(1);
+    }
     EXPECT_TRUE(kept);
     EXPECT_FALSE(dropped);
     EXPECT_TRUE(Scene().Find("new"));
+    EXPECT_THAT(TakeSteps(),
+                ElementsAre("before", "new create", "new enable", "after", "new start", "new frame", "new disable",
+                            "new destroy", "new create", "new enable", "new start", "new frame"));
 }
 
 TEST_F(Scenes, SubscriptionsEndWithTheirSubscriber) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Run.h"
+#include "net/Fingerprintjs.h"
 #include "net/Peer.h"
 #include "net/SocketBridge.h"
 #include "net/SocketManager.h"
@@ -20,6 +21,8 @@ protected:
     void StartManager() {
         MakeForTheRun<DeviceIdentity>(device.Path());
         manager = &Scene().AddChild("SocketManager").Add<SocketManager>();
+        // As the engine does once the first scene has been made.
+        Fingerprintjs::AutoInitial();
         manager->OnGetProxyFailed.Connect(manager, [this] { events.push_back("no proxy"); });
         manager->OnSocketClosed.Connect(manager, [this] { events.push_back("closed"); });
         manager->OnLoginWithRID.Connect(manager, [this] { events.push_back("offline"); });

@@ -30,6 +30,8 @@ void Stage::ChangeScene() {
     _scene = scene.release();
     _scene->SetName(name);
     _scene->SetParent(_root);
+    AfterFirstScene.Raise();
+    AfterFirstScene.Clear();
 }
 
 void Stage::StartComponents() {

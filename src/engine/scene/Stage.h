@@ -21,6 +21,8 @@ public:
 
     // Raised in the first frame, when the window is open and has its size.
     Signal<> BeforeFirstScene;
+    // Raised once the first scene's components have been created, before any of them starts.
+    Signal<> AfterFirstScene;
 
     // The steps of a frame, for Engine.
     void ChangeScene();
