@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/navigation/NavigationGrid.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
 
 namespace velvaro::figures {
@@ -33,7 +34,7 @@ Customer& SeatedGuest(Player& player) {
     return *Guests(RoleActionType::WaitingOrder).front();
 }
 
-TEST(Customers, WalkRoundTheFurnitureFacingTheirWayAndSitOnTheirSeats) {
+TEST(Customers, WalkRoundTheFurnitureFacingTheirWayAndSitOnTheirSeatsWithTheirBubblesInView) {
     Player player{Saves::FullCafe()};
     std::map<const Customer*, Vec2> before;
     std::set<int> tables;
@@ -54,6 +55,10 @@ TEST(Customers, WalkRoundTheFurnitureFacingTheirWayAndSitOnTheirSeats) {
                 return Contains(seat->Name(), guest->Skeleton().ScaleX() == Role::kRight ? "LSeat" : "RSeat") &&
                        glm::distance(seat->Position(), guest->GetNode().Position()) < .01f;
             }));
+            for (const char* bubble : {"ReviewBubble/Picture", "StoryBubble"}) {
+                const Rect reach = guest->GetNode().Search(bubble)->Require<SpriteRenderer>().Bounds();
+                ASSERT_EQ(CameraManager::Overhang(reach), 0) << "at table " << guest->SeatTableID;
+            }
         }
     }
 }
