@@ -141,7 +141,7 @@ TEST(Street, AStoryPartyJumpsTheLineWaitsForGoodAndOffersItsStoryOnce) {
     EXPECT_EQ(opened, carried);
 }
 
-TEST(Street, GuestsFillTheBenchThenStandAndLeaveAfterThirtySeconds) {
+TEST(Street, GuestsFillTheBenchFromItsFrontThenStandAndLeaveAfterThirtySeconds) {
     // With every story told, the clock spawns no party that waits for good.
     Player player{Saves::AfterTutorial().WithFacilities({"O_waitingarea_001"}).With([](DataModal& data) {
         for (const auto& [id, section] : data.StoryData().SectionDataObjects()) data.StoryData().UnlockSection(id);
@@ -152,7 +152,15 @@ TEST(Street, GuestsFillTheBenchThenStandAndLeaveAfterThirtySeconds) {
         // Just after a timed spawn, so that no other falls into the round.
         player.Until([] { return Waiting().empty(); }).Until([] { return !Waiting().empty(); });
         for (int i = 0; i < 4; ++i) Spawn();
-        player.Wait(15);
+        for (int frame = 0; frame < 15 * 60; ++frame) {
+            player.Frames(1);
+            for (const Customer* guest : Guests(RoleActionType::Queue_WalkToSeat)) {
+                const Vec2 at = guest->GetNode().Position();
+                const Rect bench = player.Find("O_waitingarea_001/Picture")->Require<SpriteRenderer>().Bounds();
+                const Node& seat = *player.Find(fmt::format("O_waitingarea_001/Seat{}", guest->SeatIndex + 1));
+                if (at.x > bench.min.x && at.x < bench.max.x) ASSERT_LE(at.y, seat.Position().y) << "behind the bench";
+            }
+        }
         std::set<int> seats;
         for (const Customer* guest : Guests(RoleActionType::Queue_WaitInSeat)) seats.insert(guest->SeatIndex);
         EXPECT_EQ(seats, (std::set{0, 1, 2}));
