@@ -45,6 +45,17 @@ Vec2 CameraManager::LocationPosition(FocusLocation location) {
     return {kCenters.at(static_cast<size_t>(location)), 32};
 }
 
+float CameraManager::Overhang(const Rect& part) {
+    const float middle = part.Center().x;
+    float center = LocationPosition(Kitchen).x;
+    for (const FocusLocation location : {IndoorArea, OutdoorArea, OutsideArea}) {
+        const float x = LocationPosition(location).x;
+        if (std::abs(x - middle) < std::abs(center - middle)) center = x;
+    }
+    return std::min(0.f, part.min.x - (center - kAreaWidth / 2)) +
+           std::max(0.f, part.max.x - (center + kAreaWidth / 2));
+}
+
 void CameraManager::OnCreate() {
     SetInstance(this);
     _newbieFlag = IsNewbie();

@@ -15,6 +15,9 @@ public:
 
     static void Describe(ComponentSchema& s);
     static Vec2 LocationPosition(FocusLocation location);
+    // How far a part of the world reaches past the sides of the area that it lies in, as the narrowest view, that of
+    // the tallest window, shows the area: below 0 past the left side, above 0 past the right.
+    static float Overhang(const Rect& part);
 
     // Kitchen until the first move.
     FocusLocation NowLocation() const { return _nowLocation; }

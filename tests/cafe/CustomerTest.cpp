@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/navigation/NavigationGrid.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
 
 namespace velvaro::figures {
@@ -33,7 +34,7 @@ Customer& SeatedGuest(Player& player) {
     return *Guests(RoleActionType::WaitingOrder).front();
 }
 
-TEST(Customers, WalkRoundTheFurnitureFacingTheirWayAndSitOnTheirSeats) {
+TEST(Customers, WalkRoundTheFurnitureFacingTheirWayAndSitOnTheirSeatsWithTheirBubblesInView) {
     Player player{Saves::FullCafe()};
     std::map<const Customer*, Vec2> before;
     std::set<int> tables;
@@ -54,6 +55,10 @@ TEST(Customers, WalkRoundTheFurnitureFacingTheirWayAndSitOnTheirSeats) {
                 return Contains(seat->Name(), guest->Skeleton().ScaleX() == Role::kRight ? "LSeat" : "RSeat") &&
                        glm::distance(seat->Position(), guest->GetNode().Position()) < .01f;
             }));
+            for (const char* bubble : {"ReviewBubble/Picture", "StoryBubble"}) {
+                const Rect reach = guest->GetNode().Search(bubble)->Require<SpriteRenderer>().Bounds();
+                ASSERT_EQ(CameraManager::Overhang(reach), 0) << "at table " << guest->SeatTableID;
+            }
         }
     }
 }
@@ -136,7 +141,7 @@ TEST(Street, AStoryPartyJumpsTheLineWaitsForGoodAndOffersItsStoryOnce) {
     EXPECT_EQ(opened, carried);
 }
 
-TEST(Street, GuestsFillTheBenchThenStandAndLeaveAfterThirtySeconds) {
+TEST(Street, GuestsFillTheBenchFromItsFrontThenStandAndLeaveAfterThirtySeconds) {
     // With every story told, the clock spawns no party that waits for good.
     Player player{Saves::AfterTutorial().WithFacilities({"O_waitingarea_001"}).With([](DataModal& data) {
         for (const auto& [id, section] : data.StoryData().SectionDataObjects()) data.StoryData().UnlockSection(id);
@@ -147,7 +152,15 @@ TEST(Street, GuestsFillTheBenchThenStandAndLeaveAfterThirtySeconds) {
         // Just after a timed spawn, so that no other falls into the round.
         player.Until([] { return Waiting().empty(); }).Until([] { return !Waiting().empty(); });
         for (int i = 0; i < 4; ++i) Spawn();
-        player.Wait(15);
+        for (int frame = 0; frame < 15 * 60; ++frame) {
+            player.Frames(1);
+            for (const Customer* guest : Guests(RoleActionType::Queue_WalkToSeat)) {
+                const Vec2 at = guest->GetNode().Position();
+                const Rect bench = player.Find("O_waitingarea_001/Picture")->Require<SpriteRenderer>().Bounds();
+                const Node& seat = *player.Find(fmt::format("O_waitingarea_001/Seat{}", guest->SeatIndex + 1));
+                if (at.x > bench.min.x && at.x < bench.max.x) ASSERT_LE(at.y, seat.Position().y) << "behind the bench";
+            }
+        }
         std::set<int> seats;
         for (const Customer* guest : Guests(RoleActionType::Queue_WaitInSeat)) seats.insert(guest->SeatIndex);
         EXPECT_EQ(seats, (std::set{0, 1, 2}));

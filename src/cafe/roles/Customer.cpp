@@ -85,11 +85,21 @@ Task<> Customer::PathFinishedAsync() {
 // The way ends on the floor's nearest free cell, from where the guest hops onto the seat itself.
 Task<> Customer::SitDown() {
     SetSkeletonDirection(SeatDirection);
-    _behindRoot->SetScale(Vec2(SeatDirection, 1));
+    LeanBubblesBack();
     tween::Move(GetNode(), Target(), kSettleSeconds);
     const float seconds = SetSpineAnimation(SitAniName, false)->Duration();
     AddSpineAnimation(SitLoopAniName, true);
     co_await Delay(seconds);
+}
+
+// The story bubble is the wider of the two. Where the seat is near the side of the area, they are drawn in, so that a
+// tall window shows them whole.
+void Customer::LeanBubblesBack() {
+    _behindRoot->SetScale(Vec2(SeatDirection, 1));
+    _behindRoot->SetLocalPosition({});
+    const Vec2 toSeat = Target() - GetNode().Position();
+    const Rect reach = _storyRoot->Require<SpriteRenderer>().Bounds();
+    _behindRoot->SetLocalPosition({-CameraManager::Overhang({reach.min + toSeat, reach.max + toSeat}), 0});
 }
 
 void Customer::SetWattingOrder() {

@@ -69,6 +69,7 @@ private:
     Task<> PathFinishedAsync() override;
 
     Task<> SitDown();
+    void LeanBubblesBack();
     Task<> StartSeatAnimationLoop(CancelToken token);
     Task<> SayChatBubbleTimer();
     Task<> CountdownReviewAsync();

@@ -22,6 +22,9 @@ constexpr std::array<CustomerPartyQueue::Rules, 3> kRules{{
 
 constexpr float kWalkSpacingX = 5;
 constexpr Vec2 kLineSpacing{3, 3};
+// A bench is sat on and left from the front, a step below its seat and a little towards the side of the walk, so that
+// nobody walks through its back.
+constexpr Vec2 kBenchStep{.5f, .8f};
 
 constexpr std::string_view kNoSuchService = "沒有這個桌子服務類型: {}";
 
@@ -35,6 +38,10 @@ Vec2 Scatter(Vec2 point, Vec2 reach) {
 
 std::vector<Vec2> StrollTo(Vec2 end, const Customer& customer) {
     return PathUtility::GetWalkPath(customer.GetNode().Position(), end, Random::Range(.5f, 2.f));
+}
+
+Vec2 BenchStep(Vec2 seat, float towardsX) {
+    return {seat.x + std::copysign(kBenchStep.x, towardsX - seat.x), seat.y - kBenchStep.y};
 }
 
 }  // namespace
@@ -106,9 +113,15 @@ void CustomerPartyQueueManager::AddCustomerCallback(TableService tableService, i
     const auto queue = _queues.find(tableService);
     const auto party = queue == _queues.end() ? std::nullopt : queue->second.Dequeue();
     if (!party) return _allCallbacks[tableService].push_back(request);
+    const Vec2 door = DoorEntrance->Position();
     for (Customer* customer : party->Customers) {
+        std::vector path{door};
+        if (customer->SeatIndex >= 0 && customer->SeatIndex < Count(_waittingAreaSeats)) {
+            const Vec2 step = BenchStep(_waittingAreaSeats[customer->SeatIndex]->Position(), door.x);
+            path = {step, {door.x, step.y}, door};
+        }
         ReleaseSeat(*customer);
-        Run(WalkToEntrance(customer, {DoorEntrance->Position()}, tableService, request, Count(party->Customers)));
+        Run(WalkToEntrance(customer, std::move(path), tableService, request, Count(party->Customers)));
     }
 }
 
@@ -161,7 +174,10 @@ Task<> CustomerPartyQueueManager::WalkToSeat(Customer* customer) {
     customer->SeatIndex = Random::Pick(_waittingAreaSeatIndexes);
     std::erase(_waittingAreaSeatIndexes, customer->SeatIndex);
     customer->SetActionType(RoleActionType::Queue_WalkToSeat);
-    if (co_await customer->OutsideWalkPath({_waittingAreaSeats[customer->SeatIndex]->Position()}, SPEED)) co_return;
+    const Vec2 seat = _waittingAreaSeats[customer->SeatIndex]->Position();
+    const Vec2 step = BenchStep(seat, customer->GetNode().Position().x);
+    if (co_await customer->OutsideWalkPath({{customer->GetNode().Position().x, step.y}}, SPEED)) co_return;
+    if (co_await customer->OutsideWalkPath({step, seat}, SPEED)) co_return;
 
     customer->SetActionType(RoleActionType::Queue_WaitInSeat);
     customer->SetSkeletonDirection(Role::kRight);
