@@ -9,6 +9,7 @@
 #include "engine/text/Font.h"
 #include "platform/DataFolder.h"
 #include "platform/StoredSettings.h"
+#include "tools/drive/AutoPlay.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Sight.h"
 
@@ -47,6 +48,15 @@ const std::map<std::string_view, void (*)(Driver&, Argument)> kCommands = {
      }},
     {"type", [](Driver& driver, Argument text) { driver.Type(Replace(Replace(text, "\\n", "\n"), "\\b", "\b")); }},
     {"firstplay", [](Driver& driver, Argument) { driver.PlayFirstTutorial(); }},
+    {"autoplay",
+     [](Driver& driver, Argument last) {
+         const int mission = last == "all" ? std::numeric_limits<int>::max() : ParseInt(Required(last)).value_or(0);
+         if (mission < 1) throw std::runtime_error("expected a mission number or all");
+         AutoPlay(driver, [](const AutoPlay::Claim& claim) {
+             fmt::print("mission {} minute {:.0f}\n", claim.mission, claim.minute);
+             std::fflush(stdout);
+         }).PlayTo(mission);
+     }},
     {"back", [](Driver& driver, Argument) { driver.Back(); }},
     {"read", [](Driver& driver, Argument) { driver.ReadOn(); }},
     {"pause", [](Driver& driver, Argument) { driver.Pause(); }},
