@@ -100,7 +100,7 @@ double AutoPlay::Minute() const {
 }
 
 void AutoPlay::PlayTo(int lastMission) {
-    _driver.PlayFirstTutorial();
+    if (_driver.IsInFirstPlay()) _driver.PlayFirstTutorial();
     GuideMissionData& missions = Data().GuideMissionData();
     double since = Minute();
     int slips = 0;

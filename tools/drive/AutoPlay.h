@@ -16,13 +16,13 @@ class AutoPlay {
 public:
     struct Claim {
         int mission;
-        // Of the wall clock since the first launch.
+        // Of the wall clock since the bot began.
         double minute;
     };
 
     AutoPlay(Driver& driver, std::function<void(const Claim&)> onClaim);
 
-    // Claims every mission up to this number, or up to the last one.
+    // From wherever the player stands, claims every mission up to this number, or up to the last one.
     void PlayTo(int lastMission);
 
 private:
