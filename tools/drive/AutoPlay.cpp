@@ -155,7 +155,7 @@ bool AutoPlay::Settle() {
         MergePair();
     } else if (Input::Current().IsTextInputActive()) {
         _driver.Type(std::string(8, '\b') + std::string(kCatName) + "\n");
-    } else if (!TapIfShown("收下") && !TapIfShown("下次再說") && !TapIfShown("OfflineEarningsLayer/領取")) {
+    } else if (!TapIfShown("收下") && !TapIfShown("下次再說") && !TapIfShown("OfflineEarningsLayer/CollectButton")) {
         return false;
     }
     return true;
@@ -285,6 +285,9 @@ bool AutoPlay::TapHint() {
     std::vector<Node*> waiting;
     for (HintUIButton* hint : GameManager::Instance()->worldSpaceCanvas->GetAllInChildren<HintUIButton>())
         waiting.push_back(&hint->GetNode());
+    // What the cafe earned while the player was away.
+    if (Node* icon = GameManager::Instance()->worldSpaceCanvas->Search("OfflineEarnIcon"); icon && icon->ActiveSelf())
+        waiting.push_back(icon);
     // A full board takes no more, as its toast says.
     _boardFull = _boardFull || _driver.Sees("倉庫已滿");
     for (Node* drop : GameManager::Instance()->TouchItemSpaceCanvas->Children()) {
