@@ -46,6 +46,7 @@ private:
     void FollowGoButton();
 
     void Serve(double seconds);
+    // A bubble over a table or a guest, a dropped fragment or the offline earnings; or a look where one waits.
     bool TapHint();
     bool TapSlacker();
     void LookAt(FocusLocation area);
@@ -60,6 +61,8 @@ private:
     void WorkBoard();
     bool Research();
     void DrawClothes();
+    // With upgrade, makes or levels up a garment whose fragments are enough; without, puts one on, made first if need
+    // be.
     bool DressUp(bool upgrade);
     bool ClaimReviews();
     // Spends the coins that the mission can spare on what the next star level lacks.
