@@ -126,6 +126,23 @@ TEST_P(PixelTest, ClipsWithoutBreakingTheBatch) {
     EXPECT_THAT(shot.At(42, 50), Looks(kBlack));
 }
 
+TEST_P(PixelTest, AShapeJoinsAnEarlierBatchOfItsTextureOnlyWhenNothingSinceLiesUnderIt) {
+    const Sprite& quarters = Sprite::Require("quarters");
+    painter.Draw(quarters, {}, {{0, 0}, {8, 8}});
+    painter.Fill({}, {{20, 0}, {28, 8}}, kRed);
+    painter.Draw(quarters, {}, {{40, 0}, {48, 8}});
+    EXPECT_EQ(painter.DrawCalls(), 2);
+
+    painter.Fill({}, {{36, 4}, {52, 20}}, kGreen);
+    painter.Draw(quarters, {}, {{48, 16}, {56, 24}});
+    EXPECT_EQ(painter.DrawCalls(), 4);
+    const Picture shot = Shot();
+    EXPECT_THAT(shot.At(24, 4), Looks(kRed));
+    EXPECT_THAT(shot.At(42, 2), Looks(kRed));
+    EXPECT_THAT(shot.At(42, 6), Looks(kGreen));
+    EXPECT_THAT(shot.At(50, 18), Looks(kRed));
+}
+
 TEST_P(PixelTest, DrawsSlicesPartsSectorsAndLight) {
     const Sprite& quarters = Sprite::Require("quarters");
     painter.DrawSliced(quarters, {}, {{0, 0}, {32, 32}}, 1);

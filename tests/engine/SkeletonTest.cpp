@@ -2,6 +2,7 @@
 #include "engine/core/Resources.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/TestArt.h"
 
 namespace velvaro {
 namespace {
@@ -173,6 +174,39 @@ TEST_F(SkeletonTest, AMalformedSkeletonNamesItsFileAndLine) {
                     testing::ThrowsMessage<ContentError>(
                         testing::AllOf(testing::HasSubstr(path + ".yaml:2"), testing::HasSubstr(problem))));
     }
+}
+
+// Two atlases, and a figure that wears a picture from each.
+class PackedFigureTest : public EngineTest {
+protected:
+    PackedFigureTest() {
+        art.Write("Cold/a.svg",
+                  R"(<symbol id="cold_paw" viewBox="0 0 4 4"><path d="M0 0h4v4H0z" fill="#00f"/></symbol>)")
+            .Write("Warm/b.svg",
+                   R"(<symbol id="warm_paw" viewBox="0 0 4 4"><path d="M0 0h4v4H0z" fill="#f00"/></symbol>)")
+            .Bake();
+        Resources::Provide("Pair.yaml", R"(
+bones: {root: {}}
+slots:
+  left: {bone: root, sprite: cold_paw, x: -10}
+  right: {bone: root, sprite: warm_paw, x: 10}
+animations: {rest: {duration: 1}})");
+    }
+
+    TestArt art;
+};
+
+TEST_F(PackedFigureTest, FiguresInTheDefaultSkinShareOneTextureAcrossAtlases) {
+    Painter painter;
+    painter.Begin(Rect::Around({}, Vec2(1000)));
+    for (const float x : {0.f, 100.f}) {
+        Make(fmt::format("{{position: [{}, 0], SkeletonAnimation: {{skeleton: Pair}}}}", x))
+            .Require<SkeletonAnimation>()
+            .Draw(painter);
+    }
+    ASSERT_EQ(painter.DrawCalls(), 1);
+    EXPECT_NE(painter.Batches()[0].texture, Sprite::Find("cold_paw")->texture);
+    EXPECT_EQ(painter.Vertices().size(), 4 * 6u);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@ namespace velvaro {
 namespace {
 
 constexpr size_t kMostCorners = 8;
+// How many batches back a shape may look for one of its texture.
+constexpr int kLookBack = 24;
+// The software renderer rounds corners to whole pixels, which may widen a shape by half a pixel on each side.
+constexpr float kRoundingReach = 1;
 
 // A convex shape on its way to the screen. Each side of the clip adds at most one corner; rounding may add more.
 struct Shape {
@@ -67,8 +71,46 @@ Painter::Clip::Clip(Painter& painter, const Rect& worldRect) : _painter(painter)
 void Painter::Begin(const Rect& screenRect) {
     _view = {};
     _clip = screenRect;
+    for (int i = 0; i < _pileCount; ++i) _piles[i].vertices.clear();
+    _pileCount = 0;
+    _gathered = false;
+}
+
+const std::vector<Painter::Vertex>& Painter::Vertices() const {
+    Gather();
+    return _vertices;
+}
+
+const std::vector<Painter::Batch>& Painter::Batches() const {
+    Gather();
+    return _batches;
+}
+
+void Painter::Gather() const {
+    if (std::exchange(_gathered, true)) return;
     _vertices.clear();
     _batches.clear();
+    for (int i = 0; i < _pileCount; ++i) {
+        const Pile& pile = _piles[i];
+        _batches.push_back({pile.texture, pile.blend, Count(_vertices), Count(pile.vertices)});
+        _vertices.insert(_vertices.end(), pile.vertices.begin(), pile.vertices.end());
+    }
+}
+
+// The latest batch of the texture, unless something painted after it lies under the shape.
+Painter::Pile& Painter::PileFor(const Texture* texture, Blend blend, const Rect& bounds) {
+    const Rect reach{bounds.min - kRoundingReach, bounds.max + kRoundingReach};
+    for (int i = _pileCount - 1; i >= std::max(_pileCount - kLookBack, 0); --i) {
+        Pile& pile = _piles[i];
+        if (pile.texture == texture && pile.blend == blend) return pile;
+        if (pile.bounds.Overlaps(reach)) break;
+    }
+    if (_pileCount == Count(_piles)) _piles.emplace_back();
+    Pile& pile = _piles[_pileCount++];
+    pile.texture = texture;
+    pile.blend = blend;
+    pile.bounds = bounds;
+    return pile;
 }
 
 void Painter::Fill(const Affine& toWorld, const Rect& rect, Color color) {
@@ -147,13 +189,14 @@ void Painter::Polygon(const Texture* texture, const Affine& toWorld, std::span<c
     if (shape.count < 3) return;
     shape.StartAtUpperLeftOfTexture();
 
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().blend != blend)
-        _batches.push_back({texture, blend, Count(_vertices), 0});
+    const Rect shown = bounds.Intersection(_clip);
+    Pile& pile = PileFor(texture, blend, shown);
+    pile.bounds = {glm::min(pile.bounds.min, shown.min), glm::max(pile.bounds.max, shown.max)};
     for (size_t i = 2; i < shape.count; ++i) {
         for (const size_t corner : {size_t{0}, i - 1, i})
-            _vertices.push_back({shape.positions[corner], shape.uvs[corner], bytes});
-        _batches.back().vertexCount += 3;
+            pile.vertices.push_back({shape.positions[corner], shape.uvs[corner], bytes});
     }
+    _gathered = false;
 }
 
 }  // namespace velvaro

@@ -1,5 +1,7 @@
 // Collects a frame's triangles, back to front, into as few batches as their textures allow. It clips them itself, so
-// clipping breaks no batch and what is out of sight loads no texture. It needs no renderer.
+// clipping breaks no batch and what is out of sight loads no texture. A shape joins an earlier batch of its texture
+// when nothing painted since then overlaps it, which shows the same picture with fewer draw calls. It needs no
+// renderer.
 //
 // Each shape is a rectangle in some local space, with the map from there to the world. The view leads on from the
 // world to screen pixels; for an overlay it is the identity.
@@ -64,16 +66,32 @@ public:
     void Polygon(const Texture* texture, const Affine& toWorld, std::span<const Vec2> corners,
                  std::span<const Vec2> uvs, Color color, Blend blend = Blend::Normal);
 
-    // Three vertices a triangle, in screen pixels.
-    const std::vector<Vertex>& Vertices() const { return _vertices; }
-    const std::vector<Batch>& Batches() const { return _batches; }
-    int DrawCalls() const { return Count(_batches); }
+    // Three vertices a triangle, in screen pixels, batch after batch.
+    const std::vector<Vertex>& Vertices() const;
+    const std::vector<Batch>& Batches() const;
+    int DrawCalls() const { return _pileCount; }
 
 private:
+    // A batch while it is being painted.
+    struct Pile {
+        const Texture* texture;
+        Blend blend;
+        // Of all its triangles, in screen pixels.
+        Rect bounds;
+        std::vector<Vertex> vertices;
+    };
+
+    Pile& PileFor(const Texture* texture, Blend blend, const Rect& bounds);
+    void Gather() const;
+
     Affine _view;
     Rect _clip;
-    std::vector<Vertex> _vertices;
-    std::vector<Batch> _batches;
+    // Only the first _pileCount are in use; the others keep their room for the next frame.
+    std::vector<Pile> _piles;
+    int _pileCount = 0;
+    mutable std::vector<Vertex> _vertices;
+    mutable std::vector<Batch> _batches;
+    mutable bool _gathered = false;
 };
 
 }  // namespace velvaro

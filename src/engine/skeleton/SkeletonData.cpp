@@ -4,6 +4,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/core/Run.h"
+#include "engine/render/SpritePack.h"
 #include "engine/scene/TemplateSource.h"
 
 namespace velvaro {
@@ -196,6 +197,20 @@ const Attachment& SkeletonData::SetupAttachment(const std::string& slot) const {
     const auto found = attachmentIndex.find({slot, slot});
     if (found == attachmentIndex.end()) throw ContentError(fmt::format("{}: no slot \"{}\"", path, slot));
     return attachments[found->second];
+}
+
+const SpritePack* SkeletonData::DefaultPack() const {
+    if (!madeDefaultPack) {
+        std::vector<const Sprite*> sprites;
+        std::set<const Texture*> textures;
+        for (const Attachment& attachment : attachments) {
+            if (!attachment.sprite) continue;
+            sprites.push_back(attachment.sprite);
+            textures.insert(attachment.sprite->texture);
+        }
+        madeDefaultPack = textures.size() > 1 ? std::make_shared<const SpritePack>(sprites) : nullptr;
+    }
+    return madeDefaultPack->get();
 }
 
 void Codec<const SkeletonData*>::Read(const Yaml& from, const SkeletonData*& value, Node*) {

@@ -7,6 +7,8 @@
 
 namespace velvaro {
 
+class SpritePack;
+
 struct SkeletonData {
     static constexpr int kNoParent = -1;
 
@@ -27,6 +29,9 @@ struct SkeletonData {
     const Animation* FindAnimation(std::string_view name) const;
     // The template of whatever is remapped into the slot. Throws ContentError when there is no such slot.
     const Attachment& SetupAttachment(const std::string& slot) const;
+    // The default skin's pictures gathered in one texture, which every figure that wears that skin shares, so that
+    // it is one draw call; null when they lie in one texture already. Made when first asked for.
+    const SpritePack* DefaultPack() const;
 
     std::string path;
     float pixelsPerUnit = 100;
@@ -40,6 +45,8 @@ struct SkeletonData {
     std::map<Skin::Key, int> attachmentIndex;
     std::map<std::string, Skin, std::less<>> skins;
     std::vector<Animation> animations;
+    // What DefaultPack() has made, once it has been asked.
+    mutable std::optional<std::shared_ptr<const SpritePack>> madeDefaultPack;
 };
 
 template <>

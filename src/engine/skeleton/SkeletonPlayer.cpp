@@ -148,12 +148,13 @@ void SkeletonPlayer::Paint(Painter& painter, const Affine& toWorld, Color tint) 
             (parent == SkeletonData::kNoParent ? root : _boneToWorld[parent]) * Affine::From(position, rotation, scale);
     }
 
+    const SpritePack* pack = _pack ? _pack.get() : _worn.empty() ? _data->DefaultPack() : nullptr;
     for (size_t i = 0; i < _pose.slots.size(); ++i) {
         const auto& [index, color] = _pose.slots[i];
         if (index == Pose::kNoAttachment || !attachments[index].sprite || color.a <= 0) continue;
         const auto& [sprite, placement] = attachments[index];
         const SkeletonData::Slot& slot = _data->slots[i];
-        painter.Draw(_pack ? *_pack->Packed(sprite) : *sprite, _boneToWorld[slot.bone] * placement, sprite->LocalRect(),
+        painter.Draw(pack ? *pack->Packed(sprite) : *sprite, _boneToWorld[slot.bone] * placement, sprite->LocalRect(),
                      color * tint, slot.blend);
     }
 }
