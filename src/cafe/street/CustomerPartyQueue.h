@@ -34,6 +34,7 @@ public:
 
     // The front is served first.
     const std::deque<CustomerParty>& Queue() const { return _queue; }
+    int Capacity() const { return _rules.Capacity; }
     void Update(float visitingTime, float waitingTime);
     // Whatever the capacity, and even before the cafe can serve.
     CustomerParty AddParty();

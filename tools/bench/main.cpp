@@ -1,0 +1,57 @@
+// velvaro-bench: measures this build with a full cafe, and prints one "name value" line for each figure of
+// docs/performance.md. What it finds is reported, never judged.
+#include <fmt/format.h>
+
+#include "tools/bench/CafeBench.h"
+#include "tools/bench/Launches.h"
+#include "tools/bench/ListBench.h"
+#include "tools/drive/Saves.h"
+
+namespace velvaro::bench {
+namespace {
+
+// A folder of the run's own, gone with it.
+struct WorkFolder {
+    WorkFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velvaro-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder can be made");
+        path = pattern;
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    ~WorkFolder() { std::filesystem::remove_all(path); }
+
+    std::filesystem::path path;
+};
+
+void MeasureAll() {
+    const WorkFolder work;
+    for (const char* folder : {"cafe", "minimised"}) {
+        std::filesystem::create_directory(work.path / folder);
+        Saves::FullCafe().WriteTo(work.path / folder);
+    }
+    {
+        CafeBench cafe(work.path / "cafe");
+        cafe.MeasureFrames();
+        cafe.MeasureSoak();
+    }
+    Report("list_10000_vs_100", MeasureListScaling());
+    Report("first_frame_ms", MeasureFirstFrame(work.path));
+    Report("memory_over_empty_mb", PeakResidentMb() - MeasureEmptyWindowPeak());
+    Report("paused_cpu_percent", MeasurePausedProcessor(work.path / "minimised"));
+}
+
+}  // namespace
+}  // namespace velvaro::bench
+
+int main(int argc, char** argv) try {
+    if (argc == 3) return velvaro::bench::RunRole(argv[1], argv[2]);
+    if (argc != 1) {
+        fmt::print(stderr, "usage: velvaro-bench\n");
+        return 2;
+    }
+    velvaro::bench::MeasureAll();
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}
