@@ -115,7 +115,7 @@ void Renderer::Draw(const Painter& painter) {
 
     // What is missing is decoded side by side. It is all loaded before drawing starts, as loading may draw.
     for (const Painter::Batch& batch : painter.Batches()) {
-        if (batch.texture && !textures.Has(*batch.texture)) batch.texture->Prepare();
+        if (batch.texture) textures.Prepare(*batch.texture);
     }
     for (const Painter::Batch& batch : painter.Batches()) {
         if (batch.texture) textures.Get(*batch.texture);

@@ -34,6 +34,14 @@ const Sprite* SpritePack::Packed(const Sprite* original) const {
     return found == _copies.end() ? original : &found->second;
 }
 
+std::vector<const Texture*> SpritePack::Sources() const {
+    std::vector<const Texture*> sources;
+    for (const auto& [original, copy] : _copies) {
+        if (std::ranges::find(sources, original->texture) == sources.end()) sources.push_back(original->texture);
+    }
+    return sources;
+}
+
 void SpritePack::Upload(TextureWriter& writer) const {
     for (const auto& [original, copy] : _copies) {
         const PixelRect& from = original->region;

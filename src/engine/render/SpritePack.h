@@ -17,6 +17,7 @@ public:
     const Sprite* Packed(const Sprite* original) const;
 
     void Upload(TextureWriter& writer) const override;
+    std::vector<const Texture*> Sources() const override;
 
 private:
     std::map<const Sprite*, Sprite> _copies;

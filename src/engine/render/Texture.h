@@ -51,6 +51,8 @@ public:
     virtual void UploadChanges(TextureWriter&) const {}
     // Gets ready for Upload in the background; true once that would not have to wait.
     virtual bool Prepare() const { return true; }
+    // What Upload copies from, which the renderer must have first.
+    virtual std::vector<const Texture*> Sources() const { return {}; }
 
 protected:
     Texture(int width, int height, Content kind) : _width(width), _height(height), _kind(kind) {}

@@ -78,6 +78,12 @@ bool TextureStore::Has(const Texture& texture) const {
     return found != _entries.end() && found->second.source;
 }
 
+void TextureStore::Prepare(const Texture& texture) {
+    if (Has(texture)) return;
+    texture.Prepare();
+    for (const Texture* source : texture.Sources()) Prepare(*source);
+}
+
 SDL_Texture* TextureStore::Get(const Texture& texture) {
     if (!Has(texture)) _entries[&texture] = Load(texture);
     Entry& entry = _entries.at(&texture);

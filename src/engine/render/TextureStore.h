@@ -20,6 +20,8 @@ public:
     explicit TextureStore(SDL_Renderer& renderer);
 
     bool Has(const Texture& texture) const;
+    // Starts to get a texture that it lacks ready in the background, and what that is copied from.
+    void Prepare(const Texture& texture);
     // Up to date. Null for one that could not be loaded, which is logged once.
     SDL_Texture* Get(const Texture& texture);
     // Once a frame: takes in a preloaded texture and lets go of the dead and the stale.
