@@ -25,6 +25,10 @@ constexpr std::array kKeys{Key::Escape, Key::Backspace, Key::Delete, Key::Enter,
 bool IsForDevelopers(const Node* node) {
     for (; node; node = node->Parent()) {
         if (node->Name().starts_with("Debug")) return true;
+        for (const auto& component : node->Components()) {
+            const ComponentType* type = ComponentType::Of(*component);
+            if (type && type->Name() == "DebugOnly") return true;
+        }
     }
     return false;
 }

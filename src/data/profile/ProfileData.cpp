@@ -2,6 +2,7 @@
 
 #include "data/analytics/LogEventHelper.h"
 #include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
 #include "platform/StoredSettings.h"
 
 namespace velvaro {
@@ -9,8 +10,16 @@ namespace velvaro {
 // Writing the values back puts them into every run's first upload.
 ProfileData::ProfileData() {
     SetMoney(StoredSettings::GetInt(PREFS_KEY_MONEY));
-    SetNewbie(StoredSettings::GetInt(PREFS_KEY_NEWBIE, 1) == 1);
+    SetNewbie(StoredNewbie());
     SetNewbieProgress(StoredSettings::GetInt(PREFS_KEY_NEWBIE_PROGRESS));
+}
+
+bool ProfileData::StoredNewbie() {
+    if (!StoredSettings::HasKey(PREFS_KEY_NEWBIE)) return true;
+    constexpr int kUnreadable = std::numeric_limits<int>::min();
+    const int flag = StoredSettings::GetInt(PREFS_KEY_NEWBIE, kUnreadable);
+    if (flag == kUnreadable) Stored::KeepDamaged(PREFS_KEY_NEWBIE);
+    return flag == 1;
 }
 
 int ProfileData::AddMoney(int money, std::string_view patchName) {
