@@ -15,11 +15,7 @@ ProfileData::ProfileData() {
 }
 
 bool ProfileData::StoredNewbie() {
-    if (!StoredSettings::HasKey(PREFS_KEY_NEWBIE)) return true;
-    constexpr int kUnreadable = std::numeric_limits<int>::min();
-    const int flag = StoredSettings::GetInt(PREFS_KEY_NEWBIE, kUnreadable);
-    if (flag == kUnreadable) Stored::KeepDamaged(PREFS_KEY_NEWBIE);
-    return flag == 1;
+    return !Stored::IsDamagedInt(PREFS_KEY_NEWBIE) && StoredSettings::GetInt(PREFS_KEY_NEWBIE, 1) == 1;
 }
 
 int ProfileData::AddMoney(int money, std::string_view patchName) {

@@ -79,9 +79,7 @@ void SavedPrefsEx::OnCreate() {
 
 void SavedPrefsEx::OnStart() {
     // A record id that is stored but cannot be read still means that this device has progress of its own.
-    const bool damagedRID = SocketManager::RID() == -1 && StoredSettings::HasKey(SocketManager::PREFS_KEY_RID);
-    if (damagedRID) Stored::KeepDamaged(SocketManager::PREFS_KEY_RID);
-    _useServerProgress = SocketManager::RID() == -1 && !damagedRID;
+    _useServerProgress = SocketManager::RID() == -1 && !Stored::IsDamagedInt(SocketManager::PREFS_KEY_RID);
     if (const auto& socket = SocketManager::Instance()) {
         _login = socket->OnLoginSuccess.Connect(this, &SavedPrefsEx::OnLoginSuccess);
         socket->OnSaveProgress.Connect(this, &SavedPrefsEx::OnSaveProgress);
