@@ -73,10 +73,8 @@ void Monkey::Act() {
     } else if (roll < 99) {
         // Mostly forward, now and then a clock set back.
         _driver.Away(Chance(.2) ? -Uniform(0, 86400) : std::exp(Uniform(0, std::log(3 * 86400.))));
-    } else if (roll < 99.5) {
-        _driver.Relaunch();
     } else {
-        _driver.Frames(1);
+        _driver.Relaunch();
     }
 }
 
@@ -84,28 +82,18 @@ void Monkey::TapSomething() {
     std::vector<Node*> nodes = Sight::Tappables();
     std::erase_if(nodes, IsForDevelopers);
     if (nodes.empty()) return;
-    Node& node = *nodes[std::uniform_int_distribution<size_t>(0, nodes.size() - 1)(_random)];
-    if (const auto point = Sight::TapPoint(node)) _driver.TapAt(*point);
+    if (const auto point = Sight::TapPoint(*Pick(nodes))) _driver.TapAt(*point);
 }
 
 void Monkey::Type() {
-    Input& input = Input::Current();
-    if (!input.IsTextInputActive() || Chance(.3)) {
-        const Key key = kKeys[std::uniform_int_distribution<size_t>(0, kKeys.size() - 1)(_random)];
-        input.KeyDown(key);
-        input.KeyUp(key);
+    if (Input::Current().IsTextInputActive() && Chance(.7)) {
+        _driver.Type(Pick(kTexts));
     } else {
-        const std::string_view text = kTexts[std::uniform_int_distribution<size_t>(0, kTexts.size() - 1)(_random)];
-        for (const char32_t character : ToCodePoints(text)) {
-            if (character == '\n' || character == '\b') {
-                input.KeyDown(character == '\n' ? Key::Enter : Key::Backspace);
-                input.KeyUp(character == '\n' ? Key::Enter : Key::Backspace);
-            } else {
-                input.Type(ToUtf8({&character, 1}));
-            }
-        }
+        const Key key = Pick(kKeys);
+        Input::Current().KeyDown(key);
+        Input::Current().KeyUp(key);
+        _driver.Frames(1);
     }
-    _driver.Frames(1);
 }
 
 Vec2 Monkey::AnyPoint() {

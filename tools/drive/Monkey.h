@@ -27,6 +27,10 @@ private:
     void Type();
     double Uniform(double from, double to) { return std::uniform_real_distribution(from, to)(_random); }
     bool Chance(double probability) { return Uniform(0, 1) < probability; }
+    template <class Container>
+    auto& Pick(Container& items) {
+        return items[std::uniform_int_distribution<size_t>(0, std::size(items) - 1)(_random)];
+    }
     Vec2 AnyPoint();
 
     Driver& _driver;
