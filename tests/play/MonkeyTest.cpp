@@ -18,7 +18,7 @@ class MonkeyPlay : public testing::TestWithParam<Start> {};
 
 TEST_P(MonkeyPlay, AlwaysLeavesAWayBackToACafeThatServes) {
     Player player{GetParam().save()};
-    EXPECT_NO_THROW(Monkey(player, 7).Play(500));
+    EXPECT_NO_THROW(Monkey(player, 7).Play(1500));
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachSave, MonkeyPlay,
