@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "support/engine/LogCapture.h"
 #include "support/engine/TempFolder.h"
+#include "support/platform/SettingsFile.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/Saves.h"
@@ -16,18 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Settings = std::map<std::string, std::string, std::less<>>;
-
 // The values that a later write or the connection changes whatever was stored.
 const std::set<std::string, std::less<>> kBookkeeping{"KEY_BUFFER", "KEY_FAIL_BUFFER"};
-
-Settings ReadDisk(const fs::path& dataFolder) {
-    Settings settings;
-    SQLite::Database database(dataFolder / "settings.db");
-    for (SQLite::Statement rows(database, "SELECT key, typeof(value), value FROM settings"); rows.executeStep();)
-        settings[rows.getColumn(0).getString()] = rows.getColumn(1).getString() + " " + rows.getColumn(2).getString();
-    return settings;
-}
 
 // What the game may rightly change after a damaged value: another piece of the same type takes a damaged piece's
 // place, the mission's completion follows the mission and the star level, and the time away follows its timestamp.
@@ -90,7 +81,7 @@ protected:
     static void TearDownTestSuite() { played.reset(); }
 
     // Starts the game on a copy of the played save, damaged or not, and plays on a little.
-    static Settings Launch(std::string_view key, const Damage* damage) {
+    static SettingsFile Launch(std::string_view key, const Damage* damage) {
         const TempFolder folder;
         fs::copy(played->Path(), folder.Path(), fs::copy_options::recursive);
         if (damage) {
@@ -108,7 +99,7 @@ protected:
             driver.Until([] { return Stage::Current().SceneName() == "GameScene"; }, 60, "the cafe").Wait(3);
             EXPECT_TRUE(driver.CanTap("SettingButton")) << "the main screen is out of reach";
         }
-        return ReadDisk(folder.Path());
+        return ReadSettingsFile(folder.Path());
     }
 
     static inline std::unique_ptr<TempFolder> played;
@@ -117,12 +108,12 @@ protected:
 TEST_F(DamagedSave, TheGameStartsAndKeepsTheRest) {
     LogCapture log;
     log.ExpectAnyErrors();
-    const Settings intact = Launch({}, nullptr);
-    for (const auto& [key, value] : ReadDisk(played->Path())) {
+    const SettingsFile intact = Launch({}, nullptr);
+    for (const auto& [key, value] : ReadSettingsFile(played->Path())) {
         if (kBookkeeping.contains(key)) continue;
         for (const Damage& damage : kDamages) {
             SCOPED_TRACE(fmt::format("{} {}", key, damage.name));
-            const Settings after = Launch(key, &damage);
+            const SettingsFile after = Launch(key, &damage);
             for (const auto& [other, kept] : intact) {
                 if (other == key || other == key + "_DAMAGED" || kBookkeeping.contains(other) || Follows(other, key))
                     continue;

@@ -1,6 +1,5 @@
 // The real game killed at random moments of play, then started again: what it had stored holds together, and what the
 // server had acknowledged comes back on a device that has lost its settings. `--gtest_repeat=10` makes 200 kills.
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,14 +15,12 @@
 #include "platform/StoredSettings.h"
 #include "support/engine/LogCapture.h"
 #include "support/engine/TempFolder.h"
-#include "support/platform/ScopedVariable.h"
+#include "support/platform/SettingsFile.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Saves.h"
 
 namespace velvaro {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int kKills = 20;
 constexpr int kDaySeconds = 86400;
@@ -85,16 +82,7 @@ struct Holdings {
     int fragments = 0;
 };
 
-using Settings = std::map<std::string, std::string, std::less<>>;
-
 // Every stored value with its kind, as it is on the disk.
-Settings ReadDisk(const std::filesystem::path& dataFolder) {
-    Settings settings;
-    SQLite::Database database(dataFolder / "settings.db");
-    for (SQLite::Statement rows(database, "SELECT key, typeof(value), value FROM settings"); rows.executeStep();)
-        settings[rows.getColumn(0).getString()] = rows.getColumn(1).getString() + " " + rows.getColumn(2).getString();
-    return settings;
-}
 
 // Launches the game in this process, lets it reach the cafe, and quits.
 template <class Look = void (*)()>
@@ -135,7 +123,7 @@ TEST(Kill, NoPaymentIsPartedFromItsPurchaseAndTheServerRestoresWhatItAcknowledge
     std::filesystem::create_directories(dataFolder);
     Saves::LateGame().WriteTo(dataFolder);
     // What the game did not write itself, it never uploaded.
-    const Settings saved = ReadDisk(dataFolder);
+    const SettingsFile saved = ReadSettingsFile(dataFolder);
     std::mt19937 random(std::random_device{}());
     Holdings before = Launch(dataFolder, CountHoldings);
     int killedWhilePlaying = 0;
@@ -161,11 +149,11 @@ TEST(Kill, NoPaymentIsPartedFromItsPurchaseAndTheServerRestoresWhatItAcknowledge
     EXPECT_GT(killedWhilePlaying, kKills / 2);
 
     const auto unacknowledged = Launch(dataFolder, Unacknowledged);
-    const Settings kept = ReadDisk(dataFolder);
+    const SettingsFile kept = ReadSettingsFile(dataFolder);
     for (const char* part : {"", "-wal", "-shm"})
         std::filesystem::remove(dataFolder / fmt::format("settings.db{}", part));
     Launch(dataFolder);
-    const Settings restored = ReadDisk(dataFolder);
+    const SettingsFile restored = ReadSettingsFile(dataFolder);
     for (const auto& [key, value] : kept) {
         if (kDeviceOnly.contains(key) || unacknowledged.contains(key) || key.ends_with("_DAMAGED")) continue;
         const bool written = !saved.contains(key) || saved.at(key) != value;
