@@ -142,6 +142,7 @@ void GameManager::OutsideInitialize() {
 }
 
 void GameManager::GameReady() {
+    GuideMissionData::GiveHeldRows();
     OnGameReadyDone.Raise();
     CreateOfflienEarnIcon();
     SetDoorClickEvent();

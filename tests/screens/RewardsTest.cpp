@@ -1,3 +1,4 @@
+#include "platform/StoredSettings.h"
 #include "screens/main/MainGameUI.h"
 #include "screens/rewards/RewardAccessory.h"
 #include "screens/rewards/RewardAccessoryGacha.h"
@@ -138,6 +139,22 @@ TEST(Rewards, AMissionsRowsAreShownInTurn) {
     const Task<> received = GuideMissionData::ReceiveAward(reward, true);
     for (const char* text : {"640", "已經學會了", "4 / 10", "x7"}) player.Until(kHint, 4).Until(text, 2).Tap(kHint);
     player.Until([&] { return received.IsDone(); }, 4);
+}
+
+// As when the process is killed: nothing written after the first row reaches the disk.
+TEST(Rewards, AGameThatEndsWithoutQuittingGivesTheRestOfARewardAtTheNextLaunch) {
+    Player player{Saves::AfterTutorial().WithCoins(100)};
+    RewardDetail reward;
+    reward.Content = {{"C_MONEY", "", 640}, {"GACHA", "", 2}, {"CLOTHING", "he_1", 4}};
+    const Task<> received = GuideMissionData::ReceiveAward(reward, true);
+    player.Until("640", 2);
+    StoredSettings::Seal();
+    player.Relaunch();
+    EXPECT_EQ(player.Coins(), 740);
+    EXPECT_EQ(player.Data().GachaData().GachaTickets(), 7);
+    EXPECT_EQ(StoredSettings::GetString("CL_he_1"), "0,4");
+    EXPECT_TRUE(player.log.Has("補發上次未發完的獎勵"));
+    EXPECT_EQ(player.Relaunch().Data().GachaData().GachaTickets(), 7);
 }
 
 TEST(Rewards, APresentationOutlivesItsCallerAndAMissingOneLetsTheCallerGoOn) {

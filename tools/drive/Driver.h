@@ -60,6 +60,8 @@ public:
     Driver& Away(double seconds);
     Driver& Quit();
     Driver& Relaunch();
+    // That of the next launch.
+    uint64_t Seed() const { return _options.seed; }
     // False once the game has quit, by itself or not.
     bool IsRunning() const { return _application.has_value(); }
 

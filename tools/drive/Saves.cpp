@@ -114,4 +114,12 @@ Save Saves::FullCafe() {
         .WithCoins(0);
 }
 
+Save Saves::MiddleGame() {
+    return AfterTutorial().WithStaff({JobType::Waiter, JobType::Chef}).AtMission(16).WithCoins(3000);
+}
+
+Save Saves::LateGame() {
+    return FullCafe().WithCoins(2'000'000).With([](DataModal& data) { data.GachaData().AddGachaTickets(60); });
+}
+
 }  // namespace velvaro

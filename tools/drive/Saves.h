@@ -42,6 +42,10 @@ Save AfterTutorial();
 Save AllFeaturesOpen();
 // Every facility type, job slot and recipe as well.
 Save FullCafe();
+// Halfway through the guide missions, with a waiter, a chef and some savings, and the features still to be taught.
+Save MiddleGame();
+// A full cafe with coins and tickets to spend.
+Save LateGame();
 
 }  // namespace Saves
 }  // namespace velvaro

@@ -91,6 +91,14 @@ std::vector<Node*> Candidates(std::string_view target) {
     return nodes;
 }
 
+std::vector<Node*> Tappables() {
+    std::vector<Node*> nodes;
+    VisitActive(Stage::Current().Root(), [&](Node& node, int) {
+        if (EventSystem::HandlerOf(&node, PointerAction::Click) == &node) nodes.push_back(&node);
+    });
+    return nodes;
+}
+
 Vec2 CenterOf(const Node& node) {
     return ScreenRect(node).Center();
 }

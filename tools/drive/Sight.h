@@ -19,6 +19,8 @@ std::vector<Label> Labels();
 // The active nodes that a target could mean, best first: those with exactly that text, those with that name (in
 // "A/B", a B somewhere below an A), then those whose text holds it.
 std::vector<Node*> Candidates(std::string_view target);
+// The active nodes that take a tap, whether within reach or not.
+std::vector<Node*> Tappables();
 // The middle of a node, in screen pixels.
 Vec2 CenterOf(const Node& node);
 // A point at which a tap reaches the node; empty when it is covered or out of view.

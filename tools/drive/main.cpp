@@ -11,6 +11,8 @@
 #include "platform/StoredSettings.h"
 #include "tools/drive/AutoPlay.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/Saves.h"
 #include "tools/drive/Sight.h"
 
 namespace velvaro {
@@ -75,10 +77,16 @@ const std::map<std::string_view, void (*)(Driver&, Argument)> kCommands = {
          fmt::print("{}\n", StoredSettings::Show(Required(key)));
      }},
     {"shot", [](Driver& driver, Argument file) { driver.Shot(Required(file)); }},
+    {"monkey",
+     [](Driver& driver, Argument count) { Monkey(driver, driver.Seed()).Play(RoundToInt(Numbers<1>(count)[0])); }},
 };
+
+const std::map<std::string_view, Save (*)()> kSaves = {
+    {"new", Saves::Empty}, {"middle", Saves::MiddleGame}, {"late", Saves::LateGame}};
 
 Driver::Options ParseOptions(std::span<char*> arguments) {
     Driver::Options options{.dataFolder = DataFolder::Default()};
+    Save (*save)() = Saves::Empty;
     for (size_t i = 0; i < arguments.size(); i += 2) {
         const std::string_view name = arguments[i], value = i + 1 < arguments.size() ? arguments[i + 1] : "";
         const auto sides = Split(value, 'x');
@@ -87,10 +95,14 @@ Driver::Options ParseOptions(std::span<char*> arguments) {
             options.seed = *ParseLong(value);
         } else if (name == "--size" && sides.size() == 2 && size.x > 0 && size.y > 0) {
             options.size = size;
+        } else if (name == "--save" && kSaves.contains(value)) {
+            save = kSaves.at(value);
         } else {
-            throw std::runtime_error("usage: velvaro-drive [--seed N] [--size WxH] < commands");
+            throw std::runtime_error(
+                "usage: velvaro-drive [--seed N] [--size WxH] [--save new|middle|late] < commands");
         }
     }
+    save().WriteTo(options.dataFolder);
     return options;
 }
 

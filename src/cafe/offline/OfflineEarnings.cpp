@@ -2,6 +2,7 @@
 
 #include "data/DataModal.h"
 #include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
@@ -51,7 +52,8 @@ int OfflineEarnings::GetNowEarnMoney() const {
 }
 
 void OfflineEarnings::CalculateOfflineEarn() {
-    if (!StoredSettings::HasKey(PREFS_KEY_LAST_TIME_STAMP)) {
+    // A damaged time could pay for decades away.
+    if (!StoredSettings::HasKey(PREFS_KEY_LAST_TIME_STAMP) || Stored::IsDamagedInt(PREFS_KEY_LAST_TIME_STAMP)) {
         Log::Warning("沒有本機時間戳被重新");
         SetTimeStamp(Now());
         StoredSettings::Save();

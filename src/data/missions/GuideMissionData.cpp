@@ -9,6 +9,7 @@
 #include "data/storage/SavedPrefsEx.h"
 #include "data/storage/StoredValues.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 namespace velvaro {
 namespace {
@@ -150,11 +151,46 @@ const RewardDetail* GuideMissionData::GetRewardDetail(std::string_view rewardId)
 
 Task<> GuideMissionData::ReceiveAward(RewardDetail reward, bool showDialog) {
     const auto& rows = reward.Content;
+    HoldRows(rows);
     size_t next = 0;
+    const auto give = [&](RewardPresenter* presenter) {
+        ReleaseRow(rows[next]);
+        return GiveRow(rows[next++], presenter);
+    };
     const PendingGrant remainder([&] {
-        while (next < rows.size()) GiveRow(rows[next++], nullptr).Result();
+        while (next < rows.size()) give(nullptr).Result();
     });
-    while (next < rows.size()) co_await GiveRow(rows[next++], showDialog ? RewardPresenter::Installed() : nullptr);
+    while (next < rows.size()) co_await give(showDialog ? RewardPresenter::Installed() : nullptr);
+}
+
+void GuideMissionData::HoldRows(const std::vector<RewardContentDetail>& rows) {
+    std::vector<std::string> held = Stored::ReadTextArray(HELD_REWARDS_SAVE_NAME);
+    for (const auto& [type, content, value] : rows) held.push_back(fmt::format("{},{},{}", type, content, value));
+    SavedPrefsEx::SetString(HELD_REWARDS_SAVE_NAME, Stored::ToJson(held));
+}
+
+void GuideMissionData::ReleaseRow(const RewardContentDetail& row) {
+    std::vector<std::string> held = Stored::ReadTextArray(HELD_REWARDS_SAVE_NAME);
+    const auto found = std::ranges::find(held, fmt::format("{},{},{}", row.Type, row.Content, row.Value));
+    if (found == held.end()) return;
+    held.erase(found);
+    SavedPrefsEx::SetString(HELD_REWARDS_SAVE_NAME, Stored::ToJson(held));
+}
+
+void GuideMissionData::GiveHeldRows() {
+    const std::vector<std::string> held = Stored::ReadTextArray(HELD_REWARDS_SAVE_NAME);
+    if (held.empty()) return;
+    SavedPrefsEx::SetString(HELD_REWARDS_SAVE_NAME, Stored::ToJson(std::vector<std::string>{}));
+    for (const std::string& text : held) {
+        const std::vector<std::string> parts = Split(text, ',');
+        const std::optional<int> value = parts.size() == 3 ? ParseInt(parts[2]) : std::nullopt;
+        if (!value) {
+            Stored::KeepDamaged(HELD_REWARDS_SAVE_NAME);
+            continue;
+        }
+        Log::Info("補發上次未發完的獎勵 {}", text);
+        GiveRow({parts[0], parts[1], *value}, nullptr).Result();
+    }
 }
 
 void GuideMissionData::DidReceiveAward() {

@@ -47,6 +47,12 @@ public:
     // Gives the reward row by row, each after the one before has been presented. When the task is ended or the game
     // quits, the remaining rows are given unseen.
     static Task<> ReceiveAward(RewardDetail reward, bool showDialog);
+    // Rows that are promised but not yet given wait in the stored settings, written in the same frame as whatever
+    // earned them, so that a game that ends without quitting loses none: the next launch gives them unseen.
+    static constexpr std::string_view HELD_REWARDS_SAVE_NAME = "GuideMission_HeldRewards";
+    static void HoldRows(const std::vector<RewardContentDetail>& rows);
+    static void ReleaseRow(const RewardContentDetail& row);
+    static void GiveHeldRows();
     // Claims the current mission's reward and moves on to the next mission.
     void DidReceiveAward();
 

@@ -2,6 +2,7 @@
 
 #include "data/analytics/LogEventHelper.h"
 #include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
 #include "platform/StoredSettings.h"
 
 namespace velvaro {
@@ -9,8 +10,12 @@ namespace velvaro {
 // Writing the values back puts them into every run's first upload.
 ProfileData::ProfileData() {
     SetMoney(StoredSettings::GetInt(PREFS_KEY_MONEY));
-    SetNewbie(StoredSettings::GetInt(PREFS_KEY_NEWBIE, 1) == 1);
+    SetNewbie(StoredNewbie());
     SetNewbieProgress(StoredSettings::GetInt(PREFS_KEY_NEWBIE_PROGRESS));
+}
+
+bool ProfileData::StoredNewbie() {
+    return !Stored::IsDamagedInt(PREFS_KEY_NEWBIE) && StoredSettings::GetInt(PREFS_KEY_NEWBIE, 1) == 1;
 }
 
 int ProfileData::AddMoney(int money, std::string_view patchName) {

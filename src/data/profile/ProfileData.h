@@ -25,6 +25,9 @@ public:
 
     // True until the first-play tutorial has ended.
     bool Newbie() const { return _newbie; }
+    // As stored. A flag that is there but cannot be read belongs to a device that has been played on, so its progress
+    // is kept rather than wiped for a new start.
+    static bool StoredNewbie();
     void SetNewbie(bool newbie);
     int NewbieProgress() const { return _newbieProgress; }
     void SetNewbieProgress(int step);

@@ -78,7 +78,8 @@ void SavedPrefsEx::OnCreate() {
 }
 
 void SavedPrefsEx::OnStart() {
-    _useServerProgress = SocketManager::RID() == -1;
+    // A record id that is stored but cannot be read still means that this device has progress of its own.
+    _useServerProgress = SocketManager::RID() == -1 && !Stored::IsDamagedInt(SocketManager::PREFS_KEY_RID);
     if (const auto& socket = SocketManager::Instance()) {
         _login = socket->OnLoginSuccess.Connect(this, &SavedPrefsEx::OnLoginSuccess);
         socket->OnSaveProgress.Connect(this, &SavedPrefsEx::OnSaveProgress);

@@ -47,6 +47,13 @@ void KeepDamaged(std::string_view key) {
     StoredSettings::SetString(copyKey, std::move(value));
 }
 
+bool IsDamagedInt(std::string_view key) {
+    constexpr int kUnreadable = std::numeric_limits<int>::min();
+    const bool damaged = StoredSettings::HasKey(key) && StoredSettings::GetInt(key, kUnreadable) == kUnreadable;
+    if (damaged) KeepDamaged(key);
+    return damaged;
+}
+
 int ReadIndex(std::string_view key, int fallback, int min, int max) {
     const int index = StoredSettings::GetInt(key, fallback);
     if (index < min || index > max) KeepDamaged(key);

@@ -16,6 +16,9 @@ namespace velvaro::Stored {
 // Logs, and copies the value to "<key>_DAMAGED", which is never uploaded. The same damage is reported only once.
 void KeepDamaged(std::string_view key);
 
+// Whether something other than an int is stored under the key; if so, it is kept as damaged.
+bool IsDamagedInt(std::string_view key);
+
 // A stored int, brought within its bounds.
 int ReadIndex(std::string_view key, int fallback, int min, int max);
 

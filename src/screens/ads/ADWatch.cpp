@@ -13,7 +13,12 @@ constexpr int kCooldownSeconds = 60;
 constexpr int kTicketViewsPerDay = 10;
 
 Task<> PayCoins(int amount) {
-    PendingGrant coins([amount] { DataModal::Instance().ProfileData().AddMoney(amount, "看廣告"); });
+    const RewardContentDetail row{"C_MONEY", "", amount};
+    GuideMissionData::HoldRows({row});
+    PendingGrant coins([amount, row] {
+        GuideMissionData::ReleaseRow(row);
+        DataModal::Instance().ProfileData().AddMoney(amount, "看廣告");
+    });
     co_await RewardGeneric::Show(RewardItem::AddMoney(amount), RewardTitle::GET);
     coins.HandOver();
 }

@@ -21,9 +21,12 @@ void ClothesDivination::Enable(bool active) {
 
 Task<> ClothesDivination::Gacha(int ticketCost) {
     const std::string id = DataModal::Instance().GachaData().GetReward(_gachaClothes);
+    const RewardContentDetail draw{"CLOTHING", id, -1};
     Pay(ticketCost);
+    GuideMissionData::HoldRows({draw});
     CollectedFragments fragments;
-    PendingGrant prize([&id, &fragments] {
+    PendingGrant prize([&id, &fragments, draw] {
+        GuideMissionData::ReleaseRow(draw);
         DidGuideMission(GuideMissionActionType::DivineDress);
         fragments = DataModal::Instance().ClothesData().Collect(id);
     });

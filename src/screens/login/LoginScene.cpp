@@ -18,7 +18,7 @@ constexpr float kIconTravel = 350;
 
 // A player who has not finished the first-play tutorial begins it afresh.
 void WipeUnfinishedFirstRun() {
-    if (StoredSettings::GetInt(ProfileData::PREFS_KEY_NEWBIE, 1) != 1) return;
+    if (!ProfileData::StoredNewbie()) return;
     const int rid = SocketManager::RID();
     Log::Warning("Newbie, SavedPrefs.DeleteAll() except RID: {}", rid);
     StoredSettings::DeleteAll();
