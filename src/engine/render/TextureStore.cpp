@@ -17,12 +17,22 @@ Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-// SDL knows no mipmaps, so this goes to OpenGL itself; other drivers do without. The step supplies the halvings of the
-// bound texture, up to the given level.
-void SetHalvings(SDL_Renderer& renderer, SDL_Texture* copy, int level, const auto& supply) {
+using CopyImage = void(GLuint, GLenum, GLint, GLint, GLint, GLint, GLuint, GLenum, GLint, GLint, GLint, GLint, GLsizei,
+                       GLsizei, GLsizei);
+using Storage = void(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
+
+// SDL knows no mipmaps, so they go to OpenGL itself, which makes room for all levels at once and copies them between
+// textures without drawing; other drivers do without.
+bool HasHalvings(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
     SDL_GetRendererInfo(&renderer, &info);
-    if (std::string_view(info.name) != "opengl") return;
+    return std::string_view(info.name) == "opengl" && GlFunction<Storage>("glTexStorage2D") &&
+           GlFunction<CopyImage>("glCopyImageSubData");
+}
+
+// The step supplies the halvings of the bound texture, up to the given level.
+void SetHalvings(SDL_Renderer& renderer, SDL_Texture* copy, int level, const auto& supply) {
+    if (!HasHalvings(renderer)) return;
     SDL_RenderFlush(&renderer);
     if (SDL_GL_BindTexture(copy, nullptr, nullptr) != 0) return;
     const auto set = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
@@ -31,6 +41,14 @@ void SetHalvings(SDL_Renderer& renderer, SDL_Texture* copy, int level, const aut
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kHalvingBias);
     supply();
     SDL_GL_UnbindTexture(copy);
+}
+
+GLuint NameOf(SDL_Texture* texture) {
+    GLint name = 0;
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return 0;
+    GlFunction<decltype(glGetIntegerv)>("glGetIntegerv")(GL_TEXTURE_BINDING_2D, &name);
+    SDL_GL_UnbindTexture(texture);
+    return name;
 }
 
 }  // namespace
@@ -48,19 +66,29 @@ public:
     void WriteHalving(int level, const uint8_t* pixels) override {
         SetHalvings(_store._renderer, _copy, level, [&] {
             GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
-            GlFunction<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, level, GL_RGBA8,
-                                                               _texture.Width() >> level, _texture.Height() >> level, 0,
-                                                               GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D")(
+                GL_TEXTURE_2D, level, 0, 0, _texture.Width() >> level, _texture.Height() >> level, GL_RGBA,
+                GL_UNSIGNED_BYTE, pixels);
         });
     }
 
+    // With halvings, level by level from the page's own, so that making a pack draws nothing.
     void Copy(const Texture& from, const PixelRect& source, int x, int y) override {
         SDL_Texture* original = _store.Get(from);
         if (!original) return;
-        const SDL_Rect here{source.x, source.y, source.width, source.height}, there{x, y, source.width, source.height};
-        SDL_SetRenderTarget(&_store._renderer, _copy);
-        SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(&_store._renderer, original, &here, &there);
+        if (!HasHalvings(_store._renderer)) {
+            const SDL_Rect here{source.x, source.y, source.width, source.height},
+                there{x, y, source.width, source.height};
+            SDL_SetRenderTarget(&_store._renderer, _copy);
+            SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(&_store._renderer, original, &here, &there);
+            return;
+        }
+        const GLuint here = NameOf(original), there = NameOf(_copy);
+        const auto copy = GlFunction<CopyImage>("glCopyImageSubData");
+        for (int level = 0; level <= Texture::kHalvings; ++level)
+            copy(here, GL_TEXTURE_2D, level, source.x >> level, source.y >> level, 0, there, GL_TEXTURE_2D, level,
+                 x >> level, y >> level, 0, source.width >> level, source.height >> level, 1);
     }
 
 private:
@@ -122,11 +150,13 @@ TextureStore::Entry TextureStore::Load(const Texture& texture) {
         if (!copy) throw std::runtime_error(fmt::format("A texture cannot be made: {}", SDL_GetError()));
         Entry entry{&texture, {copy, SDL_DestroyTexture}, texture.RowBytes() * texture.Height()};
         SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+        if (texture.Kind() != Texture::Content::Changing)
+            SetHalvings(_renderer, copy, Texture::kHalvings, [&] {
+                GlFunction<Storage>("glTexStorage2D")(GL_TEXTURE_2D, Texture::kHalvings + 1, GL_RGBA8, texture.Width(),
+                                                      texture.Height());
+            });
         Writer writer(*this, texture, copy);
         texture.Upload(writer);
-        if (texture.Kind() == Texture::Content::Copied)
-            SetHalvings(_renderer, copy, Texture::kHalvings,
-                        [] { GlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D); });
         return entry;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
