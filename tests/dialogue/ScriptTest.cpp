@@ -5,7 +5,7 @@
 #include "DialogueTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
-#include "support/engine/TempFolder.h"
+#include "engine/core/TempFolder.h"
 
 namespace velvaro {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TempFolder.h"
 #include "support/engine/EngineTest.h"
-#include "support/engine/TempFolder.h"
 
 namespace velvaro {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/core/Build.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TempFolder.h"
 #include "engine/render/Renderer.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/engine/EngineTest.h"
-#include "support/engine/TempFolder.h"
 
 namespace velvaro {
 namespace {

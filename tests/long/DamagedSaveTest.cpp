@@ -4,9 +4,9 @@
 
 #include <regex>
 
+#include "engine/core/TempFolder.h"
 #include "engine/scene/Stage.h"
 #include "support/engine/LogCapture.h"
-#include "support/engine/TempFolder.h"
 #include "support/platform/SettingsFile.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"

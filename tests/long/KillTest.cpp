@@ -11,10 +11,10 @@
 
 #include "engine/core/Build.h"
 #include "engine/core/Strings.h"
+#include "engine/core/TempFolder.h"
 #include "engine/scene/Stage.h"
 #include "platform/StoredSettings.h"
 #include "support/engine/LogCapture.h"
-#include "support/engine/TempFolder.h"
 #include "support/platform/SettingsFile.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Saves.h"

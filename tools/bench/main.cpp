@@ -2,6 +2,7 @@
 // docs/performance.md. What it finds is reported, never judged.
 #include <fmt/format.h>
 
+#include "engine/core/TempFolder.h"
 #include "tools/bench/CafeBench.h"
 #include "tools/bench/Launches.h"
 #include "tools/bench/ListBench.h"
@@ -10,34 +11,22 @@
 namespace velvaro::bench {
 namespace {
 
-// A folder of the run's own, gone with it.
-struct WorkFolder {
-    WorkFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velvaro-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder can be made");
-        path = pattern;
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    ~WorkFolder() { std::filesystem::remove_all(path); }
-
-    std::filesystem::path path;
-};
-
 void MeasureAll() {
-    const WorkFolder work;
+    const TempFolder temporary;
+    const std::filesystem::path& work = temporary.Path();
     for (const char* folder : {"cafe", "minimised"}) {
-        std::filesystem::create_directory(work.path / folder);
-        Saves::FullCafe().WriteTo(work.path / folder);
+        std::filesystem::create_directory(work / folder);
+        Saves::FullCafe().WriteTo(work / folder);
     }
     {
-        CafeBench cafe(work.path / "cafe");
+        CafeBench cafe(work / "cafe");
         cafe.MeasureFrames();
         cafe.MeasureSoak();
     }
     Report("list_10000_vs_100", MeasureListScaling());
-    Report("first_frame_ms", MeasureFirstFrame(work.path));
+    Report("first_frame_ms", MeasureFirstFrame(work));
     Report("memory_over_empty_mb", PeakResidentMb() - MeasureEmptyWindowPeak());
-    Report("paused_cpu_percent", MeasurePausedProcessor(work.path / "minimised"));
+    Report("paused_cpu_percent", MeasurePausedProcessor(work / "minimised"));
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/TempFolder.h"
 #include "support/engine/LogCapture.h"
-#include "support/engine/TempFolder.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Saves.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/engine/TempFolder.h"
+#include "engine/core/TempFolder.h"
 
 namespace velvaro {
 

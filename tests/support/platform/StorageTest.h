@@ -1,10 +1,10 @@
 // An engine fixture with a fresh data folder, whose stored settings survive Relaunch.
 #pragma once
 
+#include "engine/core/TempFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/StoredSettings.h"
 #include "support/engine/EngineTest.h"
-#include "support/engine/TempFolder.h"
 
 namespace velvaro {
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 namespace velvaro {
 
@@ -10,7 +11,8 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern = std::filesystem::temp_directory_path() / "velvaro-XXXXXX";
-        _path = mkdtemp(pattern.data());
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder can be made");
+        _path = pattern;
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
