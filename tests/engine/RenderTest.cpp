@@ -180,6 +180,20 @@ TEST_P(PixelTest, ShrunkenPicturesAreAveraged) {
     }
 }
 
+TEST_P(PixelTest, KeepsTheFullPicturesOnlyWhereTheScreenCanShowThem) {
+    const Sprite& quarters = Sprite::Require("quarters");
+    const Texture& page = *quarters.texture;
+    const size_t full = page.RowBytes() * page.Height();
+    painter.Draw(quarters, {}, {{0, 0}, {32, 32}});
+    const Picture small = Shot();
+    EXPECT_EQ(renderer.TextureBytes(), renderer.IsAccelerated() ? full / 4 : full);
+    EXPECT_THAT(small.At(24, 8), Looks(kGreen));
+
+    Screen::SetSize(Screen::kDesignSize * 2.f);
+    EXPECT_EQ(Shot().At(24, 8), small.At(24, 8));
+    EXPECT_EQ(renderer.TextureBytes(), full);
+}
+
 TEST_P(PixelTest, APackLooksLikeItsOriginals) {
     const std::array sprites{Sprite::Find("disc"), Sprite::Find("stripes"), Sprite::Find("quarters")};
     const auto paint = [&](const SpritePack& pack) {

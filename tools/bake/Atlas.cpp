@@ -18,7 +18,7 @@ namespace velvaro::bake {
 namespace {
 
 // Raise this whenever the same drawings would give other files, so that cached ones are not used.
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 constexpr int kPageSide = 2048;
 constexpr int kLargestSide = 4096;
 constexpr int kGutter = Texture::kGutter;
@@ -147,15 +147,22 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     if (!(stream << bytes << std::flush)) throw std::runtime_error(file.string() + ": cannot be written");
 }
 
+// Each level is a compressed frame of its own, so that a reader can skip the levels it does not show.
 std::string BakePage(const Page& page, const std::vector<Drawing>& drawings) {
     std::vector<Pixel> pixels(static_cast<size_t>(page.width) * page.height);
     InParallel(Count(page.cells),
                [&](int i) { PaintCell(drawings[page.cells[i].id], page.cells[i], pixels, page.width); });
     AppendHalvings(pixels, page.width, page.height);
-    const size_t bytes = pixels.size() * sizeof(Pixel);
-    std::string compressed(ZSTD_compressBound(bytes), '\0');
-    compressed.resize(ZSTD_compress(compressed.data(), compressed.size(), pixels.data(), bytes, ZSTD_CLEVEL_DEFAULT));
-    return compressed;
+    std::string file;
+    for (size_t level = 0, start = 0; level <= Texture::kHalvings; ++level) {
+        const size_t bytes = (static_cast<size_t>(page.width) >> level) * (page.height >> level) * sizeof(Pixel);
+        std::string frame(ZSTD_compressBound(bytes), '\0');
+        frame.resize(ZSTD_compress(frame.data(), frame.size(), reinterpret_cast<const char*>(pixels.data()) + start,
+                                   bytes, ZSTD_CLEVEL_DEFAULT));
+        file += frame;
+        start += bytes;
+    }
+    return file;
 }
 
 }  // namespace

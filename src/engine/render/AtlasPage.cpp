@@ -11,32 +11,50 @@ namespace {
 
 constexpr auto kEnding = ".page";
 
-// Null unless the file holds exactly so many bytes of pixels.
-std::unique_ptr<uint8_t[]> Decode(const std::filesystem::path& file, size_t bytes) {
+// The levels from the given one on, each of which is a frame of its own in the file: the sizes of all of them in turn
+// as they come out. Null unless the file holds exactly those.
+std::unique_ptr<uint8_t[]> Decode(const std::filesystem::path& file, std::vector<size_t> levelBytes, int firstLevel) {
     std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream) return nullptr;
     std::string compressed(stream.tellg(), '\0');
     stream.seekg(0).read(compressed.data(), std::ssize(compressed));
-    auto pixels = std::make_unique_for_overwrite<uint8_t[]>(bytes);
-    if (ZSTD_decompress(pixels.get(), bytes, compressed.data(), compressed.size()) != bytes) return nullptr;
-    return pixels;
+    size_t kept = 0;
+    for (int level = firstLevel; level < std::ssize(levelBytes); ++level) kept += levelBytes[level];
+    auto pixels = std::make_unique_for_overwrite<uint8_t[]>(kept);
+    std::string_view rest = compressed;
+    uint8_t* to = pixels.get();
+    for (int level = 0; level < std::ssize(levelBytes); ++level) {
+        const size_t frame = ZSTD_findFrameCompressedSize(rest.data(), rest.size());
+        if (ZSTD_isError(frame)) return nullptr;
+        if (level >= firstLevel) {
+            if (ZSTD_decompress(to, levelBytes[level], rest.data(), frame) != levelBytes[level]) return nullptr;
+            to += levelBytes[level];
+        }
+        rest.remove_prefix(frame);
+    }
+    return rest.empty() ? std::move(pixels) : nullptr;
 }
 
 }  // namespace
 
-bool AtlasPage::Prepare() const {
-    if (!_pixels.valid())
+bool AtlasPage::Prepare(int firstLevel) const {
+    if (!_pixels.valid() || _firstLevel != firstLevel) {
+        std::vector<size_t> levelBytes;
+        for (int level = 0; level <= kHalvings; ++level) levelBytes.push_back(StartOf(level + 1) - StartOf(level));
+        _firstLevel = firstLevel;
         _pixels = std::async(std::launch::async, Decode, Resources::Find(_path, kEnding).value_or(""),
-                             StartOf(kHalvings + 1));
+                             std::move(levelBytes), firstLevel);
+    }
     return _pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void AtlasPage::Upload(TextureWriter& writer) const {
-    Prepare();
+    const int first = writer.FirstLevel();
+    Prepare(first);
     const auto pixels = _pixels.get();
     if (!pixels) throw ContentError(_path + kEnding + ": missing or damaged");
-    writer.Write(0, {pixels.get(), StartOf(1)});
-    for (int level = 1; level <= kHalvings; ++level) writer.WriteHalving(level, pixels.get() + StartOf(level));
+    for (int level = first; level <= kHalvings; ++level)
+        writer.WriteLevel(level, pixels.get() + StartOf(level) - StartOf(first));
 }
 
 size_t AtlasPage::StartOf(int level) const {

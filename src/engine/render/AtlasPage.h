@@ -13,7 +13,7 @@ public:
     AtlasPage(int width, int height, std::string path)
         : Texture(width, height, Content::Fixed), _path(std::move(path)) {}
 
-    bool Prepare() const override;
+    bool Prepare(int firstLevel) const override;
     // Throws ContentError when the file is missing or damaged.
     void Upload(TextureWriter& writer) const override;
 
@@ -22,6 +22,8 @@ private:
     size_t StartOf(int level) const;
 
     std::string _path;
+    // From this level to the last.
+    mutable int _firstLevel = 0;
     mutable std::future<std::unique_ptr<uint8_t[]>> _pixels;
 };
 

@@ -21,9 +21,13 @@ struct PixelRect {
 class TextureWriter {
 public:
     virtual ~TextureWriter() = default;
+    // The first level that the copy keeps: 0 unless its full picture is left out.
+    virtual int FirstLevel() const = 0;
+    // Only for Content::Changing.
     virtual void Write(int firstRow, std::span<const uint8_t> rows) = 0;
-    // Only for Content::Fixed: its halvings in turn, from level 1.
-    virtual void WriteHalving(int level, const uint8_t* pixels) = 0;
+    // Only for Content::Fixed: level 0 is the full picture, then its halvings. Levels below the copy's first are
+    // left out.
+    virtual void WriteLevel(int level, const uint8_t* pixels) = 0;
     // Only for a texture whose content is Content::Copied.
     virtual void Copy(const Texture& from, const PixelRect& source, int x, int y) = 0;
 };
@@ -31,7 +35,8 @@ public:
 class Texture : public Object {
 public:
     static constexpr int kBytesPerPixel = 4;
-    // A shrunken sprite is drawn from a copy of its texture that was halved up to this often. So that it mixes with no
+    // A shrunken sprite is drawn from a copy of its texture that was halved up to this often. A renderer may leave out
+    // the first levels, where the screen's pixels are too few to show them. So that it mixes with no
     // neighbour there, each lies in a cell that is aligned to the gutter and at least that much larger on every side.
     static constexpr int kHalvings = 2;
     static constexpr int kGutter = 1 << kHalvings;
@@ -49,8 +54,9 @@ public:
     virtual void Upload(TextureWriter& writer) const = 0;
     // Gives it what changed since it last asked.
     virtual void UploadChanges(TextureWriter&) const {}
-    // Gets ready for Upload in the background; true once that would not have to wait.
-    virtual bool Prepare() const { return true; }
+    // Gets ready in the background for an Upload that starts at the given level; true once that would not have to
+    // wait.
+    virtual bool Prepare(int /*firstLevel*/) const { return true; }
     // What Upload copies from, which the renderer must have first.
     virtual std::vector<const Texture*> Sources() const { return {}; }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 
 namespace velvaro {
 namespace {
@@ -63,11 +64,16 @@ public:
         SDL_UpdateTexture(_copy, &area, rows.data(), static_cast<int>(_texture.RowBytes()));
     }
 
-    void WriteHalving(int level, const uint8_t* pixels) override {
-        SetHalvings(_store._renderer, _copy, level, [&] {
+    int FirstLevel() const override { return _store._firstLevel; }
+
+    void WriteLevel(int level, const uint8_t* pixels) override {
+        const int first = FirstLevel();
+        if (level < first) return;
+        if (level == 0) return Write(0, {pixels, _texture.RowBytes() * _texture.Height()});
+        SetHalvings(_store._renderer, _copy, Texture::kHalvings - first, [&] {
             GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
             GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D")(
-                GL_TEXTURE_2D, level, 0, 0, _texture.Width() >> level, _texture.Height() >> level, GL_RGBA,
+                GL_TEXTURE_2D, level - first, 0, 0, _texture.Width() >> level, _texture.Height() >> level, GL_RGBA,
                 GL_UNSIGNED_BYTE, pixels);
         });
     }
@@ -86,9 +92,11 @@ public:
         }
         const GLuint here = NameOf(original), there = NameOf(_copy);
         const auto copy = GlFunction<CopyImage>("glCopyImageSubData");
-        for (int level = 0; level <= Texture::kHalvings; ++level)
-            copy(here, GL_TEXTURE_2D, level, source.x >> level, source.y >> level, 0, there, GL_TEXTURE_2D, level,
+        for (int level = FirstLevel(); level <= Texture::kHalvings; ++level) {
+            const int kept = level - FirstLevel();
+            copy(here, GL_TEXTURE_2D, kept, source.x >> level, source.y >> level, 0, there, GL_TEXTURE_2D, kept,
                  x >> level, y >> level, 0, source.width >> level, source.height >> level, 1);
+        }
     }
 
 private:
@@ -99,6 +107,15 @@ private:
 
 TextureStore::TextureStore(SDL_Renderer& renderer) : _renderer(renderer) {
     OnPreloadTexture().Connect(this, [this](const Texture& texture) { _preloading.emplace_back(&texture); });
+    ChooseDetail();
+    Screen::OnResize().Connect(this, [this] {
+        const int before = _firstLevel;
+        if (ChooseDetail() != before) _entries.clear();
+    });
+}
+
+int TextureStore::ChooseDetail() {
+    return _firstLevel = HasHalvings(_renderer) && Screen::Scale() <= kHalvedUpToScale ? 1 : 0;
 }
 
 bool TextureStore::Has(const Texture& texture) const {
@@ -108,7 +125,7 @@ bool TextureStore::Has(const Texture& texture) const {
 
 void TextureStore::Prepare(const Texture& texture) {
     if (Has(texture)) return;
-    texture.Prepare();
+    texture.Prepare(_firstLevel);
     for (const Texture* source : texture.Sources()) Prepare(*source);
 }
 
@@ -123,7 +140,7 @@ SDL_Texture* TextureStore::Get(const Texture& texture) {
 
 void TextureStore::Tidy() {
     std::erase_if(_preloading, [this](const Texture* texture) { return !texture || Has(*texture); });
-    if (!_preloading.empty() && _preloading.front()->Prepare()) Get(*_preloading.front());
+    if (!_preloading.empty() && _preloading.front()->Prepare(_firstLevel)) Get(*_preloading.front());
 
     std::erase_if(_entries, [](const auto& each) { return !each.second.source; });
     while (Bytes() > kBudgetBytes) {
@@ -145,15 +162,18 @@ size_t TextureStore::Bytes() const {
 TextureStore::Entry TextureStore::Load(const Texture& texture) {
     const int access = texture.Kind() == Texture::Content::Copied ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     try {
-        SDL_Texture* copy =
-            SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, access, texture.Width(), texture.Height());
+        const bool halved = texture.Kind() != Texture::Content::Changing;
+        const int first = halved ? _firstLevel : 0, width = texture.Width() >> first,
+                  height = texture.Height() >> first;
+        SDL_Texture* copy = SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
         if (!copy) throw std::runtime_error(fmt::format("A texture cannot be made: {}", SDL_GetError()));
-        Entry entry{&texture, {copy, SDL_DestroyTexture}, texture.RowBytes() * texture.Height()};
+        Entry entry{
+            &texture, {copy, SDL_DestroyTexture}, static_cast<size_t>(width) * height * Texture::kBytesPerPixel};
         SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
-        if (texture.Kind() != Texture::Content::Changing)
-            SetHalvings(_renderer, copy, Texture::kHalvings, [&] {
-                GlFunction<Storage>("glTexStorage2D")(GL_TEXTURE_2D, Texture::kHalvings + 1, GL_RGBA8, texture.Width(),
-                                                      texture.Height());
+        if (halved)
+            SetHalvings(_renderer, copy, Texture::kHalvings - first, [&] {
+                GlFunction<Storage>("glTexStorage2D")(GL_TEXTURE_2D, Texture::kHalvings + 1 - first, GL_RGBA8, width,
+                                                      height);
             });
         Writer writer(*this, texture, copy);
         texture.Upload(writer);

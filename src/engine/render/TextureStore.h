@@ -16,6 +16,9 @@ public:
     // Above this, what has not been drawn for a while goes, the stalest first.
     static constexpr size_t kBudgetBytes = 144 << 20;
     static constexpr double kIdleSeconds = 2;
+    // Pictures are baked with twice as many pixels as the design. Up to a little over this scale of the screen, their
+    // first halving is as sharp as it can show, at a quarter of the size, so copies leave out the full picture.
+    static constexpr float kHalvedUpToScale = 1.15f;
 
     explicit TextureStore(SDL_Renderer& renderer);
 
@@ -38,10 +41,13 @@ private:
     class Writer;
 
     Entry Load(const Texture& texture);
+    // Sets the first level that copies keep, for the screen's scale now, and gives it.
+    int ChooseDetail();
 
     SDL_Renderer& _renderer;
     std::unordered_map<const Texture*, Entry> _entries;
     std::vector<Ref<const Texture>> _preloading;
+    int _firstLevel = 0;
 };
 
 }  // namespace velvaro
