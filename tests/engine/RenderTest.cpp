@@ -232,5 +232,18 @@ TEST_P(PixelTest, PreloadsAndLetsGoOfTheStaleWhenRoomIsShort) {
     EXPECT_EQ(renderer.TextureBytes(), TextureStore::kBudgetBytes);
 }
 
+TEST_P(PixelTest, ForgetsPicturesThatAreNoLongerDrawn) {
+    painter.Draw(Sprite::Require("quarters"), {}, {{0, 0}, {32, 32}});
+    Shot();
+    const size_t drawn = renderer.TextureBytes();
+    painter.Begin(kAll);
+    Seconds(TextureStore::kForgottenSeconds - 1);
+    Shot();
+    EXPECT_EQ(renderer.TextureBytes(), drawn);
+    Seconds(2);
+    Shot();
+    EXPECT_EQ(renderer.TextureBytes(), 0u);
+}
+
 }  // namespace
 }  // namespace velvaro

@@ -142,12 +142,14 @@ void TextureStore::Tidy() {
     std::erase_if(_preloading, [this](const Texture* texture) { return !texture || Has(*texture); });
     if (!_preloading.empty() && _preloading.front()->Prepare(_firstLevel)) Get(*_preloading.front());
 
-    std::erase_if(_entries, [](const auto& each) { return !each.second.source; });
+    // Only files are cheap to read again, and only they are large.
+    const auto fromFile = [](const auto& each) { return each.first->Kind() == Texture::Content::Fixed; };
+    std::erase_if(_entries, [&](const auto& each) {
+        return !each.second.source || (fromFile(each) && each.second.lastDrawn < Clock::Time() - kForgottenSeconds);
+    });
     while (Bytes() > kBudgetBytes) {
-        // Only files are cheap to read again, and only they are large.
-        const auto stalest = std::ranges::min_element(_entries, {}, [](const auto& each) {
-            return std::pair(each.first->Kind() != Texture::Content::Fixed, each.second.lastDrawn);
-        });
+        const auto stalest = std::ranges::min_element(
+            _entries, {}, [&](const auto& each) { return std::pair(!fromFile(each), each.second.lastDrawn); });
         if (stalest->second.lastDrawn > Clock::Time() - kIdleSeconds) break;
         _entries.erase(stalest);
     }

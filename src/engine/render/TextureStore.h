@@ -16,6 +16,9 @@ public:
     // Above this, what has not been drawn for a while goes, the stalest first.
     static constexpr size_t kBudgetBytes = 144 << 20;
     static constexpr double kIdleSeconds = 2;
+    // A picture from a file that has not been drawn for this long goes in any case, so that what is kept follows what
+    // is shown.
+    static constexpr double kForgottenSeconds = 60;
     // Pictures are baked with twice as many pixels as the design. Up to a little over this scale of the screen, their
     // first halving is as sharp as it can show, at a quarter of the size, so copies leave out the full picture.
     static constexpr float kHalvedUpToScale = 1.15f;
