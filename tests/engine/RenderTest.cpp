@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Frame.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpritePack.h"
@@ -214,6 +215,34 @@ TEST_P(PixelTest, ShowsChangesToAWrittenTexture) {
     std::ranges::fill(texture.Edit(0, 4), 255);
     EXPECT_THAT(Shot().At(32, 56), Looks(kWhite));
     EXPECT_THAT(Shot().At(32, 8), Looks(kBlack));
+}
+
+TEST_P(PixelTest, AFrameThatBeginsAsTheLastLooksAsIfDrawnAnew) {
+    Make("{Camera: {orthographicSize: 32}}");
+    Node& back = Make("{position: [-30, -30], scale: 3, SpriteRenderer: {sprite: quarters}}");
+    Node& front = Make("{position: [0, 0], SpriteRenderer: {sprite: disc, order: 1}}");
+    PixelTexture written(8, 8);
+    const Object overlays;
+    OnPaintOverlays().Connect(&overlays, [&](Painter& on) { on.Draw(Sprite::Of(written), {}, {{0, 0}, {16, 16}}); });
+    const auto looksAsIfDrawnAnew = [&] {
+        renderer.DrawFrame();
+        const Picture shown = renderer.Capture();
+        PaintFrame(painter);
+        return shown.pixels == Shot().pixels;
+    };
+    const std::function<void()> changes[] = {
+        [] {},
+        [] {},
+        [&] { front.SetPosition({10, 5}); },
+        [&] { back.SetPosition({-28, -30}); },
+        [&] { std::ranges::fill(written.Edit(), 255); },
+        [&] { back.SetActive(false); },
+        [] {},
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_TRUE(looksAsIfDrawnAnew()) << "after change " << i;
+    }
 }
 
 TEST_P(PixelTest, PreloadsAndLetsGoOfTheStaleWhenRoomIsShort) {

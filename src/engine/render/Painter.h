@@ -16,6 +16,8 @@ enum class Blend { Normal, Additive };
 class Painter {
 public:
     struct Vertex {
+        bool operator==(const Vertex&) const = default;
+
         Vec2 position;
         Vec2 uv;
         std::array<uint8_t, 4> color;

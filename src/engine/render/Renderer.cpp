@@ -83,7 +83,53 @@ void Picture::SavePng(const std::filesystem::path& file) const {
     if (!saved) throw std::runtime_error(fmt::format("{} cannot be written: {}", file.string(), SDL_GetError()));
 }
 
-Renderer::Renderer(Driver driver) : _device(std::make_unique<Device>()) {
+// The leading batches of the last frame, and a picture of the screen after drawing those of them that this frame
+// shares. Copying that picture costs about as much as one plain fill of the screen, however many layers it holds.
+struct Renderer::Still {
+    // How many leading batches the painter shares with the last frame. One of changing content never counts, and
+    // neither does one whose texture has since gone, as another may now have its place.
+    size_t Shared(const Painter& painter) const {
+        const std::vector<Painter::Batch>& batches = painter.Batches();
+        const std::vector<Painter::Vertex>& vertices = painter.Vertices();
+        size_t shared = 0;
+        for (; shared < std::min(batches.size(), last.size()); ++shared) {
+            const Painter::Batch& now = batches[shared];
+            const auto& [then, texture] = last[shared];
+            if (now.texture != then.texture || now.blend != then.blend || now.vertexCount != then.vertexCount) break;
+            if (now.texture && (!texture || now.texture->Kind() == Texture::Content::Changing)) break;
+            const auto from = vertices.begin() + now.firstVertex;
+            if (!std::equal(from, from + now.vertexCount, lastVertices.begin() + then.firstVertex)) break;
+        }
+        return shared;
+    }
+
+    void Remember(const Painter& painter) {
+        last.clear();
+        for (const Painter::Batch& batch : painter.Batches()) last.push_back({batch, batch.texture});
+        lastVertices = painter.Vertices();
+    }
+
+    // False when no picture can be made.
+    bool Fit(SDL_Renderer* renderer, Vec2 size) {
+        if (picture && pictureSize == size) return true;
+        picture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, ToInt(size.x),
+                                        ToInt(size.y)));
+        pictureSize = size;
+        if (!picture) return false;
+        SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+        return true;
+    }
+
+    std::vector<std::pair<Painter::Batch, Ref<const Texture>>> last;
+    std::vector<Painter::Vertex> lastVertices;
+    std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> picture{nullptr, SDL_DestroyTexture};
+    Vec2 pictureSize{};
+    // How many leading batches the picture holds.
+    size_t shown = 0;
+};
+
+Renderer::Renderer(Driver driver) : _device(std::make_unique<Device>()), _still(std::make_unique<Still>()) {
     Device& device = *_device;
     device.offscreen = true;
     if (driver == Driver::Best) device.hiddenWindow = OpenHiddenWindow();
@@ -96,7 +142,7 @@ Renderer::Renderer(Driver driver) : _device(std::make_unique<Device>()) {
     device.Adopt(renderer);
 }
 
-Renderer::Renderer(SDL_Window& window) : _device(std::make_unique<Device>()) {
+Renderer::Renderer(SDL_Window& window) : _device(std::make_unique<Device>()), _still(std::make_unique<Still>()) {
     // SDL tries its drivers in turn, the software one last.
     _device->Adopt(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
 }
@@ -105,10 +151,14 @@ Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame() {
     PaintFrame(_painter);
-    Draw(_painter);
+    Draw(_painter, _still.get());
 }
 
 void Renderer::Draw(const Painter& painter) {
+    Draw(painter, nullptr);
+}
+
+void Renderer::Draw(const Painter& painter, Still* still) {
     Device& device = *_device;
     SDL_Renderer* renderer = device.renderer.get();
     TextureStore& textures = *device.textures;
@@ -123,8 +173,6 @@ void Renderer::Draw(const Painter& painter) {
     textures.Tidy();
 
     device.Aim();
-    SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, kBars.a);
-    SDL_RenderClear(renderer);
     device.vertices.clear();
     // The software renderer drops the fractions of place and size separately, which would open seams between slices.
     const bool wholePixels = !IsAccelerated();
@@ -133,12 +181,44 @@ void Renderer::Draw(const Painter& painter) {
         device.vertices.push_back(
             {{at.x, device.size.y - at.y}, {color[0], color[1], color[2], color[3]}, {uv.x, uv.y}});
     }
-    for (const Painter::Batch& batch : painter.Batches()) {
+    const std::span<const Painter::Batch> batches = painter.Batches();
+    if (!still) {
+        Clear();
+        return DrawBatches(batches);
+    }
+    if (const size_t shared = still->Shared(painter); shared != still->shown || still->pictureSize != device.size) {
+        still->shown = 0;
+        if (shared > 0 && still->Fit(renderer, device.size)) {
+            SDL_SetRenderTarget(renderer, still->picture.get());
+            Clear();
+            DrawBatches(batches.first(shared));
+            SDL_SetRenderTarget(renderer, device.target.get());
+            still->shown = shared;
+        }
+    }
+    still->Remember(painter);
+    if (still->shown == 0)
+        Clear();
+    else
+        SDL_RenderCopy(renderer, still->picture.get(), nullptr, nullptr);
+    DrawBatches(batches.subspan(still->shown));
+}
+
+void Renderer::Clear() {
+    SDL_Renderer* renderer = _device->renderer.get();
+    SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer);
+}
+
+void Renderer::DrawBatches(std::span<const Painter::Batch> batches) {
+    Device& device = *_device;
+    SDL_Renderer* renderer = device.renderer.get();
+    for (const Painter::Batch& batch : batches) {
         const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Texture* texture = nullptr;
         if (!batch.texture) {
             SDL_SetRenderDrawBlendMode(renderer, blend);
-        } else if ((texture = textures.Get(*batch.texture))) {
+        } else if ((texture = device.textures->Get(*batch.texture))) {
             SDL_SetTextureBlendMode(texture, blend);
         } else {
             continue;

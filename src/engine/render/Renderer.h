@@ -32,7 +32,8 @@ public:
     explicit Renderer(SDL_Window& window);
     ~Renderer();
 
-    // Paints the scene as it stands and draws it.
+    // Paints the scene as it stands and draws it. What it drew last time and leads this frame unchanged, such as the
+    // floor and the walls of a room while the camera rests, is copied from a picture of it made once.
     void DrawFrame();
     void Draw(const Painter& painter);
     // Shows what was drawn; offscreen, waits until it is drawn.
@@ -47,8 +48,15 @@ public:
 
 private:
     struct Device;
+    struct Still;
+
+    // With a Still, the batches that lead unchanged since its last frame are copied from its picture.
+    void Draw(const Painter& painter, Still* still);
+    void Clear();
+    void DrawBatches(std::span<const Painter::Batch> batches);
 
     std::unique_ptr<Device> _device;
+    std::unique_ptr<Still> _still;
     Painter _painter;
 };
 
