@@ -88,7 +88,7 @@ TEST_F(BakeTest, BakesAgainOnlyWhatAChangeReaches) {
 }
 
 TEST_F(BakeTest, DamagedFilesAreReportedAndTheRestGoesOn) {
-    art.Write("Test/a.svg", R"(<symbol id="torn" viewBox="0 0 4 4"/>)").Bake();
+    art.Write("Test/a.svg", R"(<symbol id="torn" viewBox="0 0 4 4"><path d="M0 0h4v4H0z"/></symbol>)").Bake();
     for (const auto& file : std::filesystem::directory_iterator(art.Baked())) {
         if (file.path().extension() == ".page") std::filesystem::resize_file(file, 5);
     }

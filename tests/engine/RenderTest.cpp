@@ -76,6 +76,9 @@ protected:
               <path d="M8 8h8v8H8z" fill="#0f0"/><path d="M0 0h8v8H0z" fill="#00f"/>
             </symbol>
             <symbol id="disc" viewBox="0 0 16 16"><circle cx="8" cy="8" r="6" fill="#fff"/></symbol>
+            <symbol id="speck" viewBox="0 0 64 64" data-ppu="1" data-pivot="0 0">
+              <circle cx="12" cy="50" r="6" fill="#fff"/>
+            </symbol>
             <symbol id="stripes" viewBox="0 0 120 120" data-bake="1">
               <path d="M0 0h120v120H0z"/><path d="M0 60h120" stroke="#fff" stroke-width="120" stroke-dasharray="2"/>
             </symbol>)")
@@ -159,6 +162,31 @@ TEST_P(PixelTest, DrawsSlicesPartsSectorsAndLight) {
         {40, 40, {.5f, 0, 1}},
     };
     for (const auto& [x, y, color] : expected) EXPECT_THAT(shot.At(x, y), Looks(color)) << x << ", " << y;
+}
+
+TEST_P(PixelTest, LeavesOutWhatIsClearAroundAPictureAndLooksTheSame) {
+    const Sprite& speck = Sprite::Require("speck");
+    Sprite whole = speck;
+    whole.visible = {{0, 0}, {1, 1}};
+    for (const float side : {64.f, 23.f}) {
+        const auto shoot = [&](const Sprite& sprite) {
+            painter.Begin(kAll);
+            painter.Fill({}, kAll, kBlack);
+            painter.Draw(sprite, {}, {{0, 0}, Vec2(side)});
+            return Shot();
+        };
+        const Picture wholly = shoot(whole), trimmed = shoot(speck);
+        const Painter::Batch& drawn = painter.Batches().back();
+        float drawnWidth = 0;
+        for (int i = drawn.firstVertex; i < drawn.firstVertex + drawn.vertexCount; ++i)
+            drawnWidth = std::max(drawnWidth, painter.Vertices()[i].position.x);
+        EXPECT_LT(drawnWidth, side / 2) << side;
+        EXPECT_THAT(trimmed.At(ToInt(side * .19f), ToInt(side * .22f)), Looks(kWhite)) << side;
+        // The software renderer rounds the corners, which moves the picture within its shape.
+        if (!renderer.IsAccelerated()) continue;
+        for (size_t i = 0; i < trimmed.pixels.size(); ++i)
+            ASSERT_NEAR(trimmed.pixels[i], wholly.pixels[i], 1) << side << " at " << i;
+    }
 }
 
 TEST_P(PixelTest, EdgesHaveNoFringeAtAnySize) {

@@ -18,7 +18,7 @@ namespace velvaro::bake {
 namespace {
 
 // Raise this whenever the same drawings would give other files, so that cached ones are not used.
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 constexpr int kPageSide = 2048;
 constexpr int kLargestSide = 4096;
 constexpr int kGutter = Texture::kGutter;
@@ -104,16 +104,31 @@ void SpreadColours(std::vector<Pixel>& pixels, int width) {
     }
 }
 
-// The gutter repeats the edge, so that pictures which meet show no seam.
-void PaintCell(const Drawing& drawing, const stbrp_rect& cell, std::vector<Pixel>& page, int pageWidth) {
+// The smallest rectangle that holds every pixel that is not clear; empty when there is none.
+PixelRect Visible(const std::vector<Pixel>& pixels, int width) {
+    int left = width, top = Count(pixels) / width, right = 0, bottom = 0;
+    for (int i = 0; i < Count(pixels); ++i) {
+        if (pixels[i][3] == 0) continue;
+        left = std::min(left, i % width);
+        right = std::max(right, i % width + 1);
+        top = std::min(top, i / width);
+        bottom = i / width + 1;
+    }
+    return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+// The gutter repeats the edge, so that pictures which meet show no seam. Returns what of the drawing is visible.
+PixelRect PaintCell(const Drawing& drawing, const stbrp_rect& cell, std::vector<Pixel>& page, int pageWidth) {
     const int width = drawing.PixelWidth(), height = drawing.PixelHeight();
     std::vector<Pixel> pixels = StraightAlpha(drawing.Render(width, height).get(), width * height);
+    const PixelRect visible = Visible(pixels, width);
     SpreadColours(pixels, width);
     for (int y = 0; y < cell.h * kGutter; ++y) {
         const Pixel* from = &pixels[std::clamp(y - kGutter, 0, height - 1) * width];
         Pixel* to = &page[(cell.y * kGutter + y) * pageWidth + cell.x * kGutter];
         for (int x = 0; x < cell.w * kGutter; ++x) to[x] = from[std::clamp(x - kGutter, 0, width - 1)];
     }
+    return visible;
 }
 
 void AppendHalvings(std::vector<Pixel>& pixels, int width, int height) {
@@ -147,11 +162,14 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     if (!(stream << bytes << std::flush)) throw std::runtime_error(file.string() + ": cannot be written");
 }
 
-// Each level is a compressed frame of its own, so that a reader can skip the levels it does not show.
-std::string BakePage(const Page& page, const std::vector<Drawing>& drawings) {
+// Each level is a compressed frame of its own, so that a reader can skip the levels it does not show. What is visible
+// of each drawing goes to its place in the list.
+std::string BakePage(const Page& page, const std::vector<Drawing>& drawings, std::vector<PixelRect>& visible) {
     std::vector<Pixel> pixels(static_cast<size_t>(page.width) * page.height);
-    InParallel(Count(page.cells),
-               [&](int i) { PaintCell(drawings[page.cells[i].id], page.cells[i], pixels, page.width); });
+    InParallel(Count(page.cells), [&](int i) {
+        const stbrp_rect& cell = page.cells[i];
+        visible[cell.id] = PaintCell(drawings[cell.id], cell, pixels, page.width);
+    });
     AppendHalvings(pixels, page.width, page.height);
     std::string file;
     for (size_t level = 0, start = 0; level <= Texture::kHalvings; ++level) {
@@ -179,16 +197,20 @@ void BakeAtlas(const std::string& atlas, const std::vector<Drawing>& drawings, c
     const std::vector<Page> pages = Pack(drawings);
     const auto pageName = [&](int number) { return fmt::format("{}-{}", key, number); };
 
+    std::vector<PixelRect> visible(drawings.size());
+    if (!pages.empty())
+        InParallel(Count(pages),
+                   [&](int i) { WriteFile(folder / (pageName(i) + ".page"), BakePage(pages[i], drawings, visible)); });
+
     std::string list = atlas + "\n";
     for (int number = 0; const Page& page : pages) {
         list += fmt::format("page {} {} {}\n", page.width, page.height, pageName(number++));
-        for (const stbrp_rect& cell : page.cells)
-            list += fmt::format("sprite {} {} {}\n", (cell.x + 1) * kGutter, (cell.y + 1) * kGutter,
-                                Describe(drawings[cell.id]));
+        for (const stbrp_rect& cell : page.cells) {
+            const PixelRect& shown = visible[cell.id];
+            list += fmt::format("sprite {} {} {} {} {} {} {}\n", (cell.x + 1) * kGutter, (cell.y + 1) * kGutter,
+                                shown.x, shown.y, shown.width, shown.height, Describe(drawings[cell.id]));
+        }
     }
-    if (!pages.empty())
-        InParallel(Count(pages),
-                   [&](int i) { WriteFile(folder / (pageName(i) + ".page"), BakePage(pages[i], drawings)); });
     WriteFile(folder / (key + ".atlas"), list);
 }
 

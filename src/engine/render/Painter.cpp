@@ -118,14 +118,15 @@ void Painter::Fill(const Affine& toWorld, const Rect& rect, Color color) {
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color, Blend blend) {
-    Quad(sprite.texture, toWorld, rect, {sprite.Uv({0, 0}), sprite.Uv({1, 1})}, color, blend);
+    DrawPart(sprite, toWorld, rect, {{0, 0}, {1, 1}}, color, blend);
 }
 
-void Painter::DrawPart(const Sprite& sprite, const Affine& toWorld, const Rect& rect, const Rect& part, Color color) {
-    const Rect shown = part.Intersection({{0, 0}, {1, 1}});
+void Painter::DrawPart(const Sprite& sprite, const Affine& toWorld, const Rect& rect, const Rect& part, Color color,
+                       Blend blend) {
+    const Rect shown = part.Intersection(sprite.visible);
     if (shown.IsEmpty()) return;
     Quad(sprite.texture, toWorld, {PointAt(rect, shown.min), PointAt(rect, shown.max)},
-         {sprite.Uv(shown.min), sprite.Uv(shown.max)}, color);
+         {sprite.Uv(shown.min), sprite.Uv(shown.max)}, color, blend);
 }
 
 void Painter::DrawSector(const Sprite& sprite, const Affine& toWorld, const Rect& rect, float start, float sweep,

@@ -53,7 +53,8 @@ public:
     void Draw(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color = {},
               Blend blend = Blend::Normal);
     // The same, showing only a part that is given in fractions from the lower left.
-    void DrawPart(const Sprite& sprite, const Affine& toWorld, const Rect& rect, const Rect& part, Color color = {});
+    void DrawPart(const Sprite& sprite, const Affine& toWorld, const Rect& rect, const Rect& part, Color color = {},
+                  Blend blend = Blend::Normal);
     // The same, showing only a sector about the centre: degrees from the positive x axis, counter-clockwise when the
     // sweep is positive.
     void DrawSector(const Sprite& sprite, const Affine& toWorld, const Rect& rect, float start, float sweep,

@@ -15,6 +15,23 @@ namespace {
 constexpr auto kFolder = "Atlases";
 constexpr auto kEnding = ".atlas";
 
+// What a renderer may sample of a sprite whose pixels are clear outside the given ones, in fractions from the lower
+// left. Filtering the halvings reaches further than a pixel, so the part reaches to whole cells of the last halving
+// around them, and one more.
+Rect VisiblePart(const PixelRect& visible, const PixelRect& region) {
+    if (visible.width <= 0 || visible.height <= 0) return {};
+    constexpr int kReach = 2 * Texture::kGutter;
+    const auto cells = [](int pixels, float (*round)(float)) {
+        return static_cast<int>(round(static_cast<float>(pixels) / Texture::kGutter)) * Texture::kGutter;
+    };
+    const int left = std::max(cells(visible.x - kReach, std::floor), 0),
+              right = std::min(cells(visible.x + visible.width + kReach, std::ceil), region.width),
+              top = std::max(cells(visible.y - kReach, std::floor), 0),
+              bottom = std::min(cells(visible.y + visible.height + kReach, std::ceil), region.height);
+    const Vec2 size{region.width, region.height};
+    return {Vec2(left, region.height - bottom) / size, Vec2(right, region.height - top) / size};
+}
+
 // Reads the list that velvaro-bake writes for an atlas: its name, then a line for each page and each sprite on it.
 class ListReader {
 public:
@@ -62,7 +79,10 @@ struct Library {
             }
             if (!page) list.Fail();
             Sprite sprite{.atlas = atlas, .texture = page};
-            list.Read(sprite.region.x, sprite.region.y, sprite.region.width, sprite.region.height);
+            PixelRect visible;
+            list.Read(sprite.region.x, sprite.region.y, visible.x, visible.y, visible.width, visible.height);
+            list.Read(sprite.region.width, sprite.region.height);
+            sprite.visible = VisiblePart(visible, sprite.region);
             list.Read(sprite.size.x, sprite.size.y, sprite.pivot.x, sprite.pivot.y, sprite.pixelsPerUnit);
             list.Read(sprite.border.left, sprite.border.bottom, sprite.border.right, sprite.border.top);
             sprite.name = list.Until('\n');

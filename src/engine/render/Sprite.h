@@ -45,6 +45,9 @@ struct Sprite {
     Border border;
     const Texture* texture = nullptr;
     PixelRect region;
+    // Outside this part, in fractions from the lower left, the picture is clear however it is sampled, so drawing
+    // leaves it out: a renderer that draws in software spends as much on a clear pixel as on any other.
+    Rect visible{{0, 0}, {1, 1}};
 };
 
 template <>
