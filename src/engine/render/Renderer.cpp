@@ -84,7 +84,7 @@ void Picture::SavePng(const std::filesystem::path& file) const {
 }
 
 // The leading batches of the last frame, and a picture of the screen after drawing those of them that this frame
-// shares. Copying that picture costs about as much as one plain fill of the screen, however many layers it holds.
+// shares. Copying that picture costs less than one layer of pictures over the screen, however many layers it holds.
 struct Renderer::Still {
     // How many leading batches the painter shares with the last frame. One of changing content never counts, and
     // neither does one whose texture has since gone, as another may now have its place.
