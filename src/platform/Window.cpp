@@ -95,7 +95,7 @@ Window::Window(const std::string& title) {
     input.readClipboard = [] { return Take(SDL_GetClipboardText()); };
     input.OnTextInputStart.Connect(this, &Window::StartTextInput);
     input.OnTextInputStop.Connect(this, SDL_StopTextInput);
-    Engine::Instance()->On(Phase::Draw).Connect(this, [this] { _renderer->DrawFrame(); });
+    Engine::Instance()->On(Phase::Draw).Connect(this, [this] { _renderer->DrawFrame(Renderer::Unready::Hold); });
 }
 
 Window::~Window() = default;

@@ -273,6 +273,45 @@ TEST_P(PixelTest, AFrameThatBeginsAsTheLastLooksAsIfDrawnAnew) {
     }
 }
 
+// White, and ready to be made only once told, as a page is once it has been decoded; making it before then waits.
+class SlowTexture final : public Texture {
+public:
+    SlowTexture() : Texture(8, 8, Content::Changing) {}
+
+    bool Prepare(int) const override { return ready; }
+    void Upload(TextureWriter& writer) const override { writer.Write(0, std::vector<uint8_t>(RowBytes() * 8, 255)); }
+
+    bool ready = false;
+};
+
+TEST_P(PixelTest, AFrameThatWouldWaitForAPictureKeepsTheLastOneForAFewFramesAtMost) {
+    SlowTexture slow;
+    painter.Draw(Sprite::Of(slow), {}, {{0, 0}, {32, 64}});
+    const auto drawn = [&] {
+        renderer.Draw(painter, Renderer::Unready::Hold);
+        return renderer.Capture().At(16, 32);
+    };
+    // Nothing was shown before, so the first picture waits.
+    EXPECT_THAT(drawn(), Looks(kWhite));
+
+    SlowTexture later;
+    painter.Begin(kAll);
+    painter.Fill({}, kAll, kBlack);
+    painter.Draw(Sprite::Of(later), {}, {{32, 0}, {64, 64}});
+    for (int frame = 0; frame < Renderer::kHeldFrames; ++frame) EXPECT_THAT(drawn(), Looks(kWhite)) << frame;
+    EXPECT_THAT(drawn(), Looks(kBlack));
+    EXPECT_THAT(renderer.Capture().At(48, 32), Looks(kWhite));
+
+    SlowTexture soon;
+    painter.Begin(kAll);
+    painter.Fill({}, kAll, kBlack);
+    painter.Draw(Sprite::Of(soon), {}, kAll);
+    EXPECT_THAT(drawn(), Looks(kBlack));
+    soon.ready = true;
+    EXPECT_THAT(drawn(), Looks(kWhite));
+    EXPECT_THAT(Shot().At(48, 32), Looks(kWhite));
+}
+
 TEST_P(PixelTest, PreloadsAndLetsGoOfTheStaleWhenRoomIsShort) {
     Sprite::Preload("Test");
     for (int tries = 0; tries < 5000 && renderer.TextureBytes() == 0; ++tries) {

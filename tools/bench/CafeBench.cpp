@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "cafe/GameManager.h"
 #include "cafe/street/CustomerPartyQueueManager.h"
 #include "engine/render/Frame.h"
@@ -17,6 +19,7 @@ constexpr double kSettling = 120;
 constexpr double kLogicSeconds = 120;
 constexpr double kPaintedSeconds = 30;
 constexpr int kComparedFrames = 600;
+constexpr auto kFramePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 // From the tap to well past the opening animation and the asynchronous load before it.
 constexpr double kOpening = 1;
 // Every screen and dialog that the main screen opens; the survey shows in a program of its own.
@@ -42,14 +45,23 @@ CafeBench::CafeBench(const std::filesystem::path& dataFolder) : _driver({.dataFo
 void CafeBench::TakeFrame(Engine& engine) {
     KeepQueuesFull();
     const bool draw = _drawing != Drawing::None && (_drawEvery == 0 || Clock::Frame() % _drawEvery == 0);
+    const bool render = draw && _drawing == Drawing::Rendered;
+    const double driverBefore = render ? _driver.GetRenderer().DriverSeconds() : 0;
     const Instant start = Now();
     engine.Frame(draw);
-    if (draw && _drawing == Drawing::Rendered) _driver.GetRenderer().Present();
-    _frames.values.push_back(MillisecondsSince(start));
+    if (render) _driver.GetRenderer().Present();
+    const double milliseconds = MillisecondsSince(start);
+    _frames.values.push_back(milliseconds);
+    const double driver = render ? _driver.GetRenderer().DriverSeconds() - driverBefore : 0;
+    _ownFrames.values.push_back(milliseconds - driver * 1000);
+    if (_paced) {
+        _nextFrame = std::max(_nextFrame + kFramePeriod, Now());
+        std::this_thread::sleep_until(_nextFrame);
+    }
 }
 
 void CafeBench::Draw() {
-    if (_drawing == Drawing::Rendered) return _driver.GetRenderer().DrawFrame();
+    if (_drawing == Drawing::Rendered) return _driver.GetRenderer().DrawFrame(Renderer::Unready::Hold);
     PaintFrame(_painter);
     _drawCalls = std::max(_drawCalls, _painter.DrawCalls());
 }
@@ -66,6 +78,7 @@ void CafeBench::KeepQueuesFull() {
 Samples CafeBench::Play(Drawing drawing, double seconds) {
     _drawing = drawing;
     _frames.values.clear();
+    _ownFrames.values.clear();
     _driver.Wait(seconds);
     return _frames;
 }
@@ -75,9 +88,13 @@ double CafeBench::OpenAndClose(std::string_view button) {
     if (!point) throw std::runtime_error(fmt::format("{} cannot be tapped", button));
     _drawing = Drawing::Rendered;
     _frames.values.clear();
+    _ownFrames.values.clear();
+    _paced = true;
     _driver.TapAt(*point).Wait(kOpening);
-    const double worst = _frames.Max();
-    fmt::print(stderr, "{} opens with a worst frame of {:.1f} ms\n", button, worst);
+    _paced = false;
+    const double worst = _ownFrames.Max();
+    fmt::print(stderr, "{} opens with a worst frame of {:.1f} ms without the driver's time, {:.1f} ms with it\n",
+               button, worst, _frames.Max());
     for (int tries = 0; !_driver.CanTap(button); ++tries) {
         if (tries == 5) throw std::runtime_error(fmt::format("what {} opened does not close", button));
         _driver.Back().Wait(.3);

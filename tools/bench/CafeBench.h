@@ -12,7 +12,7 @@ class CafeBench {
 public:
     explicit CafeBench(const std::filesystem::path& dataFolder);
 
-    // logic_ms, frame_cpu_p99_ms, draw_calls, frame_vs_floor and screen_open_ms.
+    // logic_ms, frame_cpu_p99_ms, draw_calls, frame_vs_floor and screen_open_ms, the last less the driver's time.
     void MeasureFrames();
     // soak_growth_mb, playing on until the eighth hour since launch.
     void MeasureSoak();
@@ -25,7 +25,7 @@ private:
     void KeepQueuesFull();
     // The frames of so many seconds of play.
     Samples Play(Drawing drawing, double seconds);
-    // The worst frame while the screen behind a button of the main screen opens.
+    // The worst frame while the screen behind a button of the main screen opens, less the driver's time.
     double OpenAndClose(std::string_view button);
 
     Driver _driver;
@@ -35,6 +35,12 @@ private:
     // Draws one frame in so many, the others not at all.
     int _drawEvery = 0;
     Samples _frames;
+    // The same, less the time spent in the renderer's driver.
+    Samples _ownFrames;
+    // As the game's window does, each frame starts a sixtieth of a second after the one before, or else at once, so
+    // that what is made ready in the background has its time.
+    bool _paced = false;
+    Instant _nextFrame;
     Painter _painter;
     // The most of any painted frame.
     int _drawCalls = 0;

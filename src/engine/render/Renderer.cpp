@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <link.h>
 
+#include "engine/render/DriverTime.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureStore.h"
@@ -48,10 +49,11 @@ struct Renderer::Device {
         if (!made) throw std::runtime_error(fmt::format("Nothing can be drawn: {}", SDL_GetError()));
         renderer.reset(made);
         PinGraphicsLibraries();
-        textures.emplace(*made);
+        textures.emplace(*made, driverTime);
     }
 
     void Aim() {
+        const DriverTime::Call driver(driverTime);
         const Vec2 wanted = Screen::Size();
         if (offscreen && size != wanted)
             target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -66,8 +68,11 @@ struct Renderer::Device {
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target{nullptr, SDL_DestroyTexture};
+    DriverTime driverTime;
     std::optional<TextureStore> textures;
     std::vector<SDL_Vertex> vertices;
+    // How many frames in a row have been held back, the last one included.
+    int heldFrames = 0;
 };
 
 Color Picture::At(int x, int y) const {
@@ -149,28 +154,34 @@ Renderer::Renderer(SDL_Window& window) : _device(std::make_unique<Device>()), _s
 
 Renderer::~Renderer() = default;
 
-void Renderer::DrawFrame() {
+void Renderer::DrawFrame(Unready unready) {
     PaintFrame(_painter);
-    Draw(_painter, _still.get());
+    Draw(_painter, _still.get(), unready);
 }
 
-void Renderer::Draw(const Painter& painter) {
-    Draw(painter, nullptr);
+void Renderer::Draw(const Painter& painter, Unready unready) {
+    Draw(painter, nullptr, unready);
 }
 
-void Renderer::Draw(const Painter& painter, Still* still) {
+void Renderer::Draw(const Painter& painter, Still* still, Unready unready) {
     Device& device = *_device;
     SDL_Renderer* renderer = device.renderer.get();
     TextureStore& textures = *device.textures;
 
-    // What is missing is decoded side by side. It is all loaded before drawing starts, as loading may draw.
+    // What is missing is decoded side by side. A frame that is held makes what is ready meanwhile; any other makes it
+    // all before drawing starts, as making a texture may draw.
+    bool ready = true;
     for (const Painter::Batch& batch : painter.Batches()) {
-        if (batch.texture) textures.Prepare(*batch.texture);
+        if (batch.texture) ready = textures.Prepare(*batch.texture) && ready;
     }
+    const bool hold =
+        !ready && unready == Unready::Hold && device.heldFrames < kHeldFrames && device.size == Screen::Size();
+    device.heldFrames = hold ? device.heldFrames + 1 : 0;
     for (const Painter::Batch& batch : painter.Batches()) {
-        if (batch.texture) textures.Get(*batch.texture);
+        if (batch.texture && (!hold || textures.Prepare(*batch.texture))) textures.Get(*batch.texture);
     }
     textures.Tidy();
+    if (hold) return;
 
     device.Aim();
     device.vertices.clear();
@@ -188,6 +199,7 @@ void Renderer::Draw(const Painter& painter, Still* still) {
     }
     if (const size_t shared = still->Shared(painter); shared != still->shown || still->pictureSize != device.size) {
         still->shown = 0;
+        const DriverTime::Call making(device.driverTime);
         if (shared > 0 && still->Fit(renderer, device.size)) {
             SDL_SetRenderTarget(renderer, still->picture.get());
             Clear();
@@ -197,6 +209,7 @@ void Renderer::Draw(const Painter& painter, Still* still) {
         }
     }
     still->Remember(painter);
+    const DriverTime::Call driver(device.driverTime);
     if (still->shown == 0)
         Clear();
     else
@@ -205,6 +218,7 @@ void Renderer::Draw(const Painter& painter, Still* still) {
 }
 
 void Renderer::Clear() {
+    const DriverTime::Call driver(_device->driverTime);
     SDL_Renderer* renderer = _device->renderer.get();
     SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer);
@@ -213,6 +227,7 @@ void Renderer::Clear() {
 void Renderer::DrawBatches(std::span<const Painter::Batch> batches) {
     Device& device = *_device;
     SDL_Renderer* renderer = device.renderer.get();
+    const DriverTime::Call driver(device.driverTime);
     for (const Painter::Batch& batch : batches) {
         const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Texture* texture = nullptr;
@@ -228,6 +243,8 @@ void Renderer::DrawBatches(std::span<const Painter::Batch> batches) {
 }
 
 void Renderer::Present() {
+    if (_device->heldFrames > 0) return;
+    const DriverTime::Call driver(_device->driverTime);
     if (!_device->offscreen) return SDL_RenderPresent(_device->renderer.get());
     const SDL_Rect corner{0, 0, 1, 1};
     uint32_t pixel = 0;
@@ -248,6 +265,10 @@ Picture Renderer::Capture() {
 bool Renderer::IsAccelerated() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(_device->renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+}
+
+double Renderer::DriverSeconds() const {
+    return _device->driverTime.Seconds();
 }
 
 size_t Renderer::TextureBytes() const {

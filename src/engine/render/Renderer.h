@@ -32,10 +32,17 @@ public:
     explicit Renderer(SDL_Window& window);
     ~Renderer();
 
+    // What a frame does when a texture that it draws from is still being got ready in the background. Holding it
+    // back keeps the last picture, so that the screen shows neither a stall nor a frame with parts missing; it is done
+    // for at most kHeldFrames in a row, never for the first picture or one of a new size, and Present then shows
+    // nothing new.
+    enum class Unready { Wait, Hold };
+    static constexpr int kHeldFrames = 6;
+
     // Paints the scene as it stands and draws it. What it drew last time and leads this frame unchanged, such as the
     // floor and the walls of a room while the camera rests, is copied from a picture of it made once.
-    void DrawFrame();
-    void Draw(const Painter& painter);
+    void DrawFrame(Unready unready = Unready::Wait);
+    void Draw(const Painter& painter, Unready unready = Unready::Wait);
     // Shows what was drawn; offscreen, waits until it is drawn.
     void Present();
     // What was drawn last. In a window, ask before Present.
@@ -45,13 +52,15 @@ public:
     // Of the last DrawFrame.
     int DrawCalls() const { return _painter.DrawCalls(); }
     size_t TextureBytes() const;
+    // All the time spent so far inside the driver (see DriverTime), which a frame's time less this leaves the game's.
+    double DriverSeconds() const;
 
 private:
     struct Device;
     struct Still;
 
     // With a Still, the batches that lead unchanged since its last frame are copied from its picture.
-    void Draw(const Painter& painter, Still* still);
+    void Draw(const Painter& painter, Still* still, Unready unready);
     void Clear();
     void DrawBatches(std::span<const Painter::Batch> batches);
 

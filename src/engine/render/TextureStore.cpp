@@ -61,6 +61,7 @@ public:
 
     void Write(int firstRow, std::span<const uint8_t> rows) override {
         const SDL_Rect area{0, firstRow, _texture.Width(), static_cast<int>(rows.size() / _texture.RowBytes())};
+        const DriverTime::Call driver(_store._driverTime);
         SDL_UpdateTexture(_copy, &area, rows.data(), static_cast<int>(_texture.RowBytes()));
     }
 
@@ -70,6 +71,7 @@ public:
         const int first = FirstLevel();
         if (level < first) return;
         if (level == 0) return Write(0, {pixels, _texture.RowBytes() * _texture.Height()});
+        const DriverTime::Call driver(_store._driverTime);
         SetHalvings(_store._renderer, _copy, Texture::kHalvings - first, [&] {
             GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
             GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D")(
@@ -82,6 +84,7 @@ public:
     void Copy(const Texture& from, const PixelRect& source, int x, int y) override {
         SDL_Texture* original = _store.Get(from);
         if (!original) return;
+        const DriverTime::Call driver(_store._driverTime);
         if (!HasHalvings(_store._renderer)) {
             const SDL_Rect here{source.x, source.y, source.width, source.height},
                 there{x, y, source.width, source.height};
@@ -105,7 +108,8 @@ private:
     SDL_Texture* _copy;
 };
 
-TextureStore::TextureStore(SDL_Renderer& renderer) : _renderer(renderer) {
+TextureStore::TextureStore(SDL_Renderer& renderer, DriverTime& driverTime)
+    : _renderer(renderer), _driverTime(driverTime) {
     OnPreloadTexture().Connect(this, [this](const Texture& texture) { _preloading.emplace_back(&texture); });
     ChooseDetail();
     Screen::OnResize().Connect(this, [this] {
@@ -123,10 +127,11 @@ bool TextureStore::Has(const Texture& texture) const {
     return found != _entries.end() && found->second.source;
 }
 
-void TextureStore::Prepare(const Texture& texture) {
-    if (Has(texture)) return;
-    texture.Prepare(_firstLevel);
-    for (const Texture* source : texture.Sources()) Prepare(*source);
+bool TextureStore::Prepare(const Texture& texture) {
+    if (Has(texture)) return true;
+    bool ready = texture.Prepare(_firstLevel);
+    for (const Texture* source : texture.Sources()) ready = Prepare(*source) && ready;
+    return ready;
 }
 
 SDL_Texture* TextureStore::Get(const Texture& texture) {
@@ -142,6 +147,7 @@ void TextureStore::Tidy() {
     std::erase_if(_preloading, [this](const Texture* texture) { return !texture || Has(*texture); });
     if (!_preloading.empty() && _preloading.front()->Prepare(_firstLevel)) Get(*_preloading.front());
 
+    const DriverTime::Call driver(_driverTime);
     // Only files are cheap to read again, and only they are large.
     const auto fromFile = [](const auto& each) { return each.first->Kind() == Texture::Content::Fixed; };
     std::erase_if(_entries, [&](const auto& each) {
@@ -167,6 +173,7 @@ TextureStore::Entry TextureStore::Load(const Texture& texture) {
         const bool halved = texture.Kind() != Texture::Content::Changing;
         const int first = halved ? _firstLevel : 0, width = texture.Width() >> first,
                   height = texture.Height() >> first;
+        std::optional<DriverTime::Call> driver(_driverTime);
         SDL_Texture* copy = SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
         if (!copy) throw std::runtime_error(fmt::format("A texture cannot be made: {}", SDL_GetError()));
         Entry entry{
@@ -177,6 +184,7 @@ TextureStore::Entry TextureStore::Load(const Texture& texture) {
                 GlFunction<Storage>("glTexStorage2D")(GL_TEXTURE_2D, Texture::kHalvings + 1 - first, GL_RGBA8, width,
                                                       height);
             });
+        driver.reset();
         Writer writer(*this, texture, copy);
         texture.Upload(writer);
         return entry;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/DriverTime.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -23,11 +24,13 @@ public:
     // first halving is as sharp as it can show, at a quarter of the size, so copies leave out the full picture.
     static constexpr float kHalvedUpToScale = 1.15f;
 
-    explicit TextureStore(SDL_Renderer& renderer);
+    // Counts its calls to the driver in the given time.
+    TextureStore(SDL_Renderer& renderer, DriverTime& driverTime);
 
     bool Has(const Texture& texture) const;
-    // Starts to get a texture that it lacks ready in the background, and what that is copied from.
-    void Prepare(const Texture& texture);
+    // Starts to get a texture that it lacks ready in the background, and what that is copied from. True once getting
+    // it would not wait for that.
+    bool Prepare(const Texture& texture);
     // Up to date. Null for one that could not be loaded, which is logged once.
     SDL_Texture* Get(const Texture& texture);
     // Once a frame: takes in a preloaded texture and lets go of the dead and the stale.
@@ -48,6 +51,7 @@ private:
     int ChooseDetail();
 
     SDL_Renderer& _renderer;
+    DriverTime& _driverTime;
     std::unordered_map<const Texture*, Entry> _entries;
     std::vector<Ref<const Texture>> _preloading;
     int _firstLevel = 0;

@@ -127,7 +127,9 @@ Node& Instantiate(std::string_view path, Node& parent) {
     return Plant(LoadDetached(path), parent);
 }
 
+// The template is read at once and built in the next frame, so that the cost of its first use is spread over two.
 Task<Ref<Node>> InstantiateAsync(std::string path, Ref<Node> parent) {
+    ExpandedTemplate(path);
     co_await NextFrame();
     if (!parent) throw TaskCancelled();
     co_return &Instantiate(path, *parent);
