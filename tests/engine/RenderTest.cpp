@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Renderer.h"
@@ -312,12 +310,10 @@ TEST_P(PixelTest, AFrameThatWouldWaitForAPictureKeepsTheLastOneForAFewFramesAtMo
     EXPECT_THAT(Shot().At(48, 32), Looks(kWhite));
 }
 
-TEST_P(PixelTest, PreloadsAndLetsGoOfTheStaleWhenRoomIsShort) {
-    Sprite::Preload("Test");
-    for (int tries = 0; tries < 5000 && renderer.TextureBytes() == 0; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Shot();
-    }
+TEST_P(PixelTest, LetsGoOfTheStaleWhenRoomIsShort) {
+    painter.Draw(Sprite::Require("quarters"), {}, {{0, 0}, {32, 32}});
+    Shot();
+    painter.Begin(kAll);
     Seconds(TextureStore::kIdleSeconds + 1);
     Shot();
     EXPECT_GT(renderer.TextureBytes(), 0u);

@@ -131,13 +131,6 @@ std::vector<const Sprite*> Sprite::AllIn(std::string_view atlas) {
     return all;
 }
 
-void Sprite::Preload(std::string_view atlas) {
-    const Texture* last = nullptr;
-    for (const Sprite* sprite : AllIn(atlas)) {
-        if (std::exchange(last, sprite->texture) != sprite->texture) OnPreloadTexture().Raise(*last);
-    }
-}
-
 Sprite Sprite::Of(const Texture& texture) {
     return {.size = {texture.Width(), texture.Height()},
             .texture = &texture,

@@ -22,8 +22,6 @@ struct Sprite {
     static const Sprite& Require(std::string_view name);
     // Empty for an unknown atlas.
     static std::vector<const Sprite*> AllIn(std::string_view atlas);
-    // Has an atlas loaded in the background, so that drawing from it later does not stall a frame.
-    static void Preload(std::string_view atlas);
     // All of a texture, which must outlive the result.
     static Sprite Of(const Texture& texture);
 

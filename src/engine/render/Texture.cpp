@@ -1,13 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include "engine/core/Run.h"
-
 namespace velvaro {
-
-Signal<const Texture&>& OnPreloadTexture() {
-    struct Preloads : Signal<const Texture&> {};
-    return ForTheRun<Preloads>();
-}
 
 std::span<uint8_t> PixelTexture::Edit(int firstRow, int rowCount) {
     _pixels.resize(RowBytes() * Height());

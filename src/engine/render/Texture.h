@@ -70,9 +70,6 @@ private:
     Content _kind;
 };
 
-// Raised with a texture that may soon be drawn. A renderer, if there is one, then loads it in the background.
-Signal<const Texture&>& OnPreloadTexture();
-
 // A texture whose pixels the program writes: a film's frame, a page of glyphs. It starts transparent.
 class PixelTexture final : public Texture {
 public:

@@ -110,7 +110,6 @@ private:
 
 TextureStore::TextureStore(SDL_Renderer& renderer, DriverTime& driverTime)
     : _renderer(renderer), _driverTime(driverTime) {
-    OnPreloadTexture().Connect(this, [this](const Texture& texture) { _preloading.emplace_back(&texture); });
     ChooseDetail();
     Screen::OnResize().Connect(this, [this] {
         const int before = _firstLevel;
@@ -144,9 +143,6 @@ SDL_Texture* TextureStore::Get(const Texture& texture) {
 }
 
 void TextureStore::Tidy() {
-    std::erase_if(_preloading, [this](const Texture* texture) { return !texture || Has(*texture); });
-    if (!_preloading.empty() && _preloading.front()->Prepare(_firstLevel)) Get(*_preloading.front());
-
     const DriverTime::Call driver(_driverTime);
     // Only files are cheap to read again, and only they are large.
     const auto fromFile = [](const auto& each) { return each.first->Kind() == Texture::Content::Fixed; };

@@ -1,4 +1,4 @@
-// A renderer's copies of textures: made when first drawn or preloaded, and let go when room is short.
+// A renderer's copies of textures: made when first drawn, and let go when room is short or they are long unused.
 #pragma once
 
 #include <memory>
@@ -33,7 +33,7 @@ public:
     bool Prepare(const Texture& texture);
     // Up to date. Null for one that could not be loaded, which is logged once.
     SDL_Texture* Get(const Texture& texture);
-    // Once a frame: takes in a preloaded texture and lets go of the dead and the stale.
+    // Once a frame: lets go of the dead and the stale.
     void Tidy();
     size_t Bytes() const;
 
@@ -53,7 +53,6 @@ private:
     SDL_Renderer& _renderer;
     DriverTime& _driverTime;
     std::unordered_map<const Texture*, Entry> _entries;
-    std::vector<Ref<const Texture>> _preloading;
     int _firstLevel = 0;
 };
 
