@@ -243,26 +243,46 @@ TEST_P(PixelTest, ShowsChangesToAWrittenTexture) {
     EXPECT_THAT(Shot().At(32, 8), Looks(kBlack));
 }
 
-TEST_P(PixelTest, AFrameThatBeginsAsTheLastLooksAsIfDrawnAnew) {
-    Make("{Camera: {orthographicSize: 32}}");
-    Node& back = Make("{position: [-30, -30], scale: 3, SpriteRenderer: {sprite: quarters}}");
-    Node& front = Make("{position: [0, 0], SpriteRenderer: {sprite: disc, order: 1}}");
-    PixelTexture written(8, 8);
+// The screen's tiles are 32 pixels wide, so each quarter of this one is drawn again only when what lies on it changes.
+// Its column is 36 pixels wide in the middle.
+TEST_P(PixelTest, AFrameDrawnOverTheLastLooksAsIfDrawnAnew) {
+    const Sprite& quarters = Sprite::Require("quarters");
+    PixelTexture red(8, 8), written(8, 8);
+    for (size_t i = 0; i < red.Edit().size(); i += Texture::kBytesPerPixel)
+        std::ranges::copy(std::array{255, 0, 0, 255}, red.Edit().begin() + i);
+    Rect back{{0, 0}, {64, 32}}, moving{{16, 4}, {24, 12}};
+    bool shown = true;
     const Object overlays;
-    OnPaintOverlays().Connect(&overlays, [&](Painter& on) { on.Draw(Sprite::Of(written), {}, {{0, 0}, {16, 16}}); });
+    OnPaintOverlays().Connect(&overlays, [&](Painter& on) {
+        on.Fill({}, kAll, kBlack);
+        on.Draw(quarters, {}, back);
+        if (shown) on.Draw(Sprite::Of(red), {}, moving);
+        on.Draw(quarters, {}, {{8, 8}, {56, 56}}, kWhite.WithAlpha(.5f));
+        on.Draw(Sprite::Of(written), {}, {{16, 40}, {28, 52}});
+    });
     const auto looksAsIfDrawnAnew = [&] {
         renderer.DrawFrame();
-        const Picture shown = renderer.Capture();
+        const Picture drawn = renderer.Capture();
+        // A renderer of its own, as the written texture tells only one what changed.
+        Renderer anew{GetParam()};
         PaintFrame(painter);
-        return shown.pixels == Shot().pixels;
+        anew.Draw(painter);
+        return drawn.pixels == anew.Capture().pixels;
     };
     const std::function<void()> changes[] = {
         [] {},
         [] {},
-        [&] { front.SetPosition({10, 5}); },
-        [&] { back.SetPosition({-28, -30}); },
+        [&] {
+            moving = {{18, 4}, {26, 12}};
+        },
         [&] { std::ranges::fill(written.Edit(), 255); },
-        [&] { back.SetActive(false); },
+        [&] {
+            moving = {{40, 44}, {48, 52}};
+        },
+        [&] {
+            back = {{0, 0}, {64, 30}};
+        },
+        [&] { shown = false; },
         [] {},
     };
     for (size_t i = 0; i < std::size(changes); ++i) {

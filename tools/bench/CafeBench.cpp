@@ -109,17 +109,18 @@ void CafeBench::MeasureFrames() {
     Report("frame_cpu_p99_ms", Play(Drawing::Painted, kPaintedSeconds).Percentile(.99));
     Report("draw_calls", _drawCalls);
 
-    // Three quads that cover the screen, each blended over the one before.
+    // Three quads that cover the screen, each blended over the one before. They have a renderer of their own, so
+    // that the cafe's still shows its last frame when it draws the next.
     Painter floor;
     floor.Begin(Screen::Column());
     for (int i = 0; i < 3; ++i) floor.Fill({}, Screen::Column(), Color{1, .9f, .8f, .5f});
-    Renderer& renderer = _driver.GetRenderer();
+    Renderer floorRenderer;
     Samples frames, floors;
     for (int i = 0; i < kComparedFrames; ++i) {
         frames.values.push_back(Play(Drawing::Rendered, Driver::kFrameSeconds).Max());
         const Instant start = Now();
-        renderer.Draw(floor);
-        renderer.Present();
+        floorRenderer.Draw(floor);
+        floorRenderer.Present();
         floors.values.push_back(MillisecondsSince(start));
     }
     fmt::print(stderr, "a drawn frame takes {:.2f} ms, three blended quads {:.2f} ms\n", frames.Mean(), floors.Mean());

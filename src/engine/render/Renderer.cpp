@@ -52,12 +52,15 @@ struct Renderer::Device {
         textures.emplace(*made, driverTime);
     }
 
+    // Frames are drawn into a texture, which keeps them for the next, and a window is shown a copy of it.
     void Aim() {
         const DriverTime::Call driver(driverTime);
         const Vec2 wanted = Screen::Size();
-        if (offscreen && size != wanted)
+        if (size != wanted || !target) {
             target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                            ToInt(wanted.x), ToInt(wanted.y)));
+            if (target) SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+        }
         size = wanted;
         SDL_SetRenderTarget(renderer.get(), target.get());
     }
@@ -88,6 +91,181 @@ void Picture::SavePng(const std::filesystem::path& file) const {
     if (!saved) throw std::runtime_error(fmt::format("{} cannot be written: {}", file.string(), SDL_GetError()));
 }
 
+// The screen in square tiles, each with a hash of what the target shows drawn over it after the still part: the
+// triangles, in order, and the versions of their textures. A frame draws only the tiles whose hash changes, and of
+// each triangle only the part in them. Batches that move nothing thus cost nothing.
+class Renderer::Damage {
+public:
+    static constexpr int kTile = 32;
+
+    // Finds the tiles to draw for the triangles of these batches: all of them unless the target is known to show the
+    // last frame that was kept.
+    void Find(Vec2 size, std::span<const SDL_Vertex> vertices, std::span<const Painter::Batch> batches,
+              const TextureStore& textures, bool known) {
+        _size = size;
+        _columns = std::max(1, ToInt(std::ceil(size.x / kTile)));
+        _rows = std::max(1, ToInt(std::ceil(size.y / kTile)));
+        const size_t tiles = static_cast<size_t>(_columns) * _rows;
+        _hashes.assign(tiles, 0);
+        _boxes.clear();
+        for (const Painter::Batch& batch : batches) {
+            const uint64_t source =
+                Mix(reinterpret_cast<uintptr_t>(batch.texture) ^ static_cast<uint64_t>(batch.blend) << 1 ^
+                    (batch.texture ? Mix(textures.Version(*batch.texture)) : 0));
+            for (int first = batch.firstVertex; first + 3 <= batch.firstVertex + batch.vertexCount; first += 3) {
+                const std::string_view bytes(reinterpret_cast<const char*>(&vertices[first]), 3 * sizeof(SDL_Vertex));
+                const uint64_t triangle = std::hash<std::string_view>{}(bytes) ^ source;
+                const Box box = BoxOf(&vertices[first]);
+                _boxes.push_back(box);
+                for (int row = box.top; row <= box.bottom; ++row) {
+                    for (int column = box.left; column <= box.right; ++column) {
+                        uint64_t& tile = _hashes[Index(column, row)];
+                        tile = Mix(tile ^ triangle);
+                    }
+                }
+            }
+        }
+        _dirty.resize(tiles);
+        for (size_t tile = 0; tile < tiles; ++tile)
+            _dirty[tile] = !known || _shown.size() != tiles || _hashes[tile] != _shown[tile];
+        _dirtyCount = static_cast<int>(std::ranges::count(_dirty, true));
+        std::swap(_shown, _hashes);
+        FindRuns();
+    }
+
+    // What the target shows is no longer what was kept.
+    void Forget() { _shown.clear(); }
+
+    bool All() const { return _dirtyCount == _columns * _rows; }
+    bool None() const { return _dirtyCount == 0; }
+    // The tiles to draw, in pixels, as runs along rows.
+    std::vector<SDL_Rect> Runs() const {
+        std::vector<SDL_Rect> runs;
+        for (const Run& run : _runs) runs.push_back(PixelsOf(run));
+        return runs;
+    }
+    // Adds the part of the triangle that lies in tiles to draw. It is counted through the batches that Find was
+    // given.
+    void Cut(size_t index, const SDL_Vertex* triangle, std::vector<SDL_Vertex>& parts) const {
+        const Box& box = _boxes[index];
+        int dirty = 0;
+        for (int row = box.top; row <= box.bottom; ++row) {
+            for (int column = box.left; column <= box.right; ++column) dirty += _dirty[Index(column, row)];
+        }
+        if (dirty == 0) return;
+        if (dirty == box.Area()) return parts.insert(parts.end(), triangle, triangle + 3), void();
+        for (int row = box.top; row <= box.bottom; ++row) {
+            for (size_t each = _rowStarts[row]; each < _rowStarts[row + 1]; ++each) {
+                const Run& run = _runs[each];
+                if (run.right >= box.left && run.left <= box.right) Clip(triangle, PixelsOf(run), parts);
+            }
+        }
+    }
+
+private:
+    // In tiles, both ends included.
+    struct Box {
+        int Area() const { return (right - left + 1) * (bottom - top + 1); }
+
+        int left, top, right, bottom;
+    };
+    // Of tiles to draw in a row, both ends included.
+    struct Run {
+        int row, left, right;
+    };
+
+    static uint64_t Mix(uint64_t value) {
+        value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+        value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+        return value ^ (value >> 31);
+    }
+
+    // Sutherland and Hodgman's: the triangle is cut by each side of the rectangle in turn, and what is left is
+    // added as a fan.
+    static void Clip(const SDL_Vertex* triangle, const SDL_Rect& rect, std::vector<SDL_Vertex>& parts) {
+        std::array<SDL_Vertex, 8> corners{triangle[0], triangle[1], triangle[2]}, cut;
+        size_t count = 3;
+        const float sides[4] = {static_cast<float>(rect.x), static_cast<float>(rect.x + rect.w),
+                                static_cast<float>(rect.y), static_cast<float>(rect.y + rect.h)};
+        for (int side = 0; side < 4 && count >= 3; ++side) {
+            // Positive inside.
+            const auto inside = [&](const SDL_Vertex& vertex) {
+                const float along = side < 2 ? vertex.position.x : vertex.position.y;
+                return side % 2 == 0 ? along - sides[side] : sides[side] - along;
+            };
+            size_t kept = 0;
+            for (size_t corner = 0; corner < count; ++corner) {
+                const SDL_Vertex &from = corners[(corner + count - 1) % count], &to = corners[corner];
+                const float before = inside(from), now = inside(to);
+                if ((before < 0) != (now < 0)) cut[kept++] = Between(from, to, before / (before - now));
+                if (now >= 0) cut[kept++] = to;
+            }
+            std::swap(corners, cut);
+            count = kept;
+        }
+        for (size_t corner = 1; corner + 1 < count; ++corner)
+            parts.insert(parts.end(), {corners[0], corners[corner], corners[corner + 1]});
+    }
+
+    static SDL_Vertex Between(const SDL_Vertex& from, const SDL_Vertex& to, float t) {
+        const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+        const auto channel = [&](Uint8 a, Uint8 b) { return static_cast<Uint8>(std::lround(mix(a, b))); };
+        return {{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
+                {channel(from.color.r, to.color.r), channel(from.color.g, to.color.g),
+                 channel(from.color.b, to.color.b), channel(from.color.a, to.color.a)},
+                {mix(from.tex_coord.x, to.tex_coord.x), mix(from.tex_coord.y, to.tex_coord.y)}};
+    }
+
+    size_t Index(int column, int row) const { return static_cast<size_t>(row) * _columns + column; }
+
+    Box BoxOf(const SDL_Vertex* triangle) const {
+        float left = triangle[0].position.x, right = left, top = triangle[0].position.y, bottom = top;
+        for (int corner = 1; corner < 3; ++corner) {
+            left = std::min(left, triangle[corner].position.x);
+            right = std::max(right, triangle[corner].position.x);
+            top = std::min(top, triangle[corner].position.y);
+            bottom = std::max(bottom, triangle[corner].position.y);
+        }
+        const auto tile = [](float pixels, int count) {
+            return std::clamp(static_cast<int>(std::floor(pixels / kTile)), 0, count - 1);
+        };
+        return {tile(left, _columns), tile(top, _rows), tile(right, _columns), tile(bottom, _rows)};
+    }
+
+    void FindRuns() {
+        _runs.clear();
+        _rowStarts.assign(1, 0);
+        for (int row = 0; row < _rows; ++row) {
+            for (int column = 0; column < _columns; ++column) {
+                if (!_dirty[Index(column, row)]) continue;
+                const int left = column;
+                while (column + 1 < _columns && _dirty[Index(column + 1, row)]) ++column;
+                _runs.push_back({row, left, column});
+            }
+            _rowStarts.push_back(_runs.size());
+        }
+    }
+
+    SDL_Rect PixelsOf(const Run& run) const {
+        const int left = run.left * kTile, top = run.row * kTile;
+        return {left, top, std::min((run.right + 1) * kTile, ToInt(_size.x)) - left,
+                std::min(top + kTile, ToInt(_size.y)) - top};
+    }
+
+    Vec2 _size{};
+    int _columns = 0;
+    int _rows = 0;
+    // Of the frame that the target shows, and of the one being drawn.
+    std::vector<uint64_t> _shown, _hashes;
+    // Of each triangle.
+    std::vector<Box> _boxes;
+    std::vector<bool> _dirty;
+    int _dirtyCount = 0;
+    std::vector<Run> _runs;
+    // Where each row's runs start, and one past the last row's end.
+    std::vector<size_t> _rowStarts;
+};
+
 // The leading batches of the last frame, and a picture of the screen after drawing those of them that this frame
 // shares. Copying that picture costs less than one layer of pictures over the screen, however many layers it holds.
 struct Renderer::Still {
@@ -106,6 +284,11 @@ struct Renderer::Still {
             if (!std::equal(from, from + now.vertexCount, lastVertices.begin() + then.firstVertex)) break;
         }
         return shared;
+    }
+
+    // Whether a texture of the last frame has gone since, so that another may have taken its place.
+    bool LostTextures() const {
+        return std::ranges::any_of(last, [](const auto& each) { return each.first.texture && !each.second; });
     }
 
     void Remember(const Painter& painter) {
@@ -132,6 +315,7 @@ struct Renderer::Still {
     Vec2 pictureSize{};
     // How many leading batches the picture holds.
     size_t shown = 0;
+    Damage damage;
 };
 
 Renderer::Renderer(Driver driver) : _device(std::make_unique<Device>()), _still(std::make_unique<Still>()) {
@@ -194,10 +378,14 @@ void Renderer::Draw(const Painter& painter, Still* still, Unready unready) {
     }
     const std::span<const Painter::Batch> batches = painter.Batches();
     if (!still) {
+        _still->damage.Forget();
         Clear();
         return DrawBatches(batches);
     }
+    // The software renderer fills the pixels along a cut twice.
+    bool anew = wholePixels || !device.target || still->pictureSize != device.size || still->LostTextures();
     if (const size_t shared = still->Shared(painter); shared != still->shown || still->pictureSize != device.size) {
+        anew = true;
         still->shown = 0;
         const DriverTime::Call making(device.driverTime);
         if (shared > 0 && still->Fit(renderer, device.size)) {
@@ -209,12 +397,54 @@ void Renderer::Draw(const Painter& painter, Still* still, Unready unready) {
         }
     }
     still->Remember(painter);
+    const std::span<const Painter::Batch> moving = batches.subspan(still->shown);
+    Damage& damage = still->damage;
+    damage.Find(device.size, device.vertices, moving, textures, !anew);
+    if (damage.None()) return;
     const DriverTime::Call driver(device.driverTime);
-    if (still->shown == 0)
-        Clear();
-    else
-        SDL_RenderCopy(renderer, still->picture.get(), nullptr, nullptr);
-    DrawBatches(batches.subspan(still->shown));
+    if (damage.All()) {
+        if (still->shown == 0)
+            Clear();
+        else
+            SDL_RenderCopy(renderer, still->picture.get(), nullptr, nullptr);
+        return DrawBatches(moving);
+    }
+    Restore(*still, damage.Runs());
+    // Only the triangles in the tiles drawn, batch by batch.
+    std::vector<SDL_Vertex> drawn;
+    std::vector<Painter::Batch> parts;
+    size_t triangle = 0;
+    for (const Painter::Batch& batch : moving) {
+        Painter::Batch part = batch;
+        part.firstVertex = static_cast<int>(drawn.size());
+        for (int first = batch.firstVertex; first + 3 <= batch.firstVertex + batch.vertexCount; first += 3)
+            damage.Cut(triangle++, &device.vertices[first], drawn);
+        part.vertexCount = static_cast<int>(drawn.size()) - part.firstVertex;
+        if (part.vertexCount > 0) parts.push_back(part);
+    }
+    device.vertices.swap(drawn);
+    DrawBatches(parts);
+}
+
+// Puts back the still part of the screen in these rectangles, or the bars' colour without one.
+void Renderer::Restore(const Still& still, std::span<const SDL_Rect> rects) {
+    Device& device = *_device;
+    SDL_Renderer* renderer = device.renderer.get();
+    SDL_Texture* picture = still.shown > 0 ? still.picture.get() : nullptr;
+    const SDL_Color color = picture ? SDL_Color{0xff, 0xff, 0xff, 0xff} : kBars;
+    std::vector<SDL_Vertex> quads;
+    for (const SDL_Rect& rect : rects) {
+        const float left = static_cast<float>(rect.x), top = static_cast<float>(rect.y),
+                    right = static_cast<float>(rect.x + rect.w), bottom = static_cast<float>(rect.y + rect.h);
+        const auto corner = [&](float x, float y) {
+            return SDL_Vertex{{x, y}, color, {x / device.size.x, y / device.size.y}};
+        };
+        for (const auto& [x, y] :
+             {std::pair(left, top), {right, top}, {right, bottom}, {left, top}, {right, bottom}, {left, bottom}})
+            quads.push_back(corner(x, y));
+    }
+    if (!picture) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer, picture, quads.data(), static_cast<int>(quads.size()), nullptr, 0);
 }
 
 void Renderer::Clear() {
@@ -245,10 +475,21 @@ void Renderer::DrawBatches(std::span<const Painter::Batch> batches) {
 void Renderer::Present() {
     if (_device->heldFrames > 0) return;
     const DriverTime::Call driver(_device->driverTime);
-    if (!_device->offscreen) return SDL_RenderPresent(_device->renderer.get());
+    SDL_Renderer* renderer = _device->renderer.get();
+    if (!_device->offscreen) {
+        if (SDL_Texture* target = _device->target.get()) {
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_RenderCopy(renderer, target, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+            SDL_SetRenderTarget(renderer, target);
+        } else {
+            SDL_RenderPresent(renderer);
+        }
+        return;
+    }
     const SDL_Rect corner{0, 0, 1, 1};
     uint32_t pixel = 0;
-    SDL_RenderReadPixels(_device->renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 Picture Renderer::Capture() {

@@ -6,6 +6,7 @@
 
 #include "engine/render/Painter.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 
 namespace velvaro {
@@ -40,12 +41,13 @@ public:
     static constexpr int kHeldFrames = 6;
 
     // Paints the scene as it stands and draws it. What it drew last time and leads this frame unchanged, such as the
-    // floor and the walls of a room while the camera rests, is copied from a picture of it made once.
+    // floor and the walls of a room while the camera rests, is copied from a picture of it made once, and only the
+    // parts of the screen where something else changed are drawn again.
     void DrawFrame(Unready unready = Unready::Wait);
     void Draw(const Painter& painter, Unready unready = Unready::Wait);
     // Shows what was drawn; offscreen, waits until it is drawn.
     void Present();
-    // What was drawn last. In a window, ask before Present.
+    // What was drawn last.
     Picture Capture();
 
     bool IsAccelerated() const;
@@ -57,10 +59,12 @@ public:
 
 private:
     struct Device;
+    class Damage;
     struct Still;
 
     // With a Still, the batches that lead unchanged since its last frame are copied from its picture.
     void Draw(const Painter& painter, Still* still, Unready unready);
+    void Restore(const Still& still, std::span<const SDL_Rect> rects);
     void Clear();
     void DrawBatches(std::span<const Painter::Batch> batches);
 

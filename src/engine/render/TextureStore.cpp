@@ -59,7 +59,10 @@ public:
     Writer(TextureStore& store, const Texture& texture, SDL_Texture* copy)
         : _store(store), _texture(texture), _copy(copy) {}
 
+    bool Wrote() const { return _wrote; }
+
     void Write(int firstRow, std::span<const uint8_t> rows) override {
+        _wrote = true;
         const SDL_Rect area{0, firstRow, _texture.Width(), static_cast<int>(rows.size() / _texture.RowBytes())};
         const DriverTime::Call driver(_store._driverTime);
         SDL_UpdateTexture(_copy, &area, rows.data(), static_cast<int>(_texture.RowBytes()));
@@ -70,6 +73,7 @@ public:
     void WriteLevel(int level, const uint8_t* pixels) override {
         const int first = FirstLevel();
         if (level < first) return;
+        _wrote = true;
         if (level == 0) return Write(0, {pixels, _texture.RowBytes() * _texture.Height()});
         const DriverTime::Call driver(_store._driverTime);
         SetHalvings(_store._renderer, _copy, Texture::kHalvings - first, [&] {
@@ -84,6 +88,7 @@ public:
     void Copy(const Texture& from, const PixelRect& source, int x, int y) override {
         SDL_Texture* original = _store.Get(from);
         if (!original) return;
+        _wrote = true;
         const DriverTime::Call driver(_store._driverTime);
         if (!HasHalvings(_store._renderer)) {
             const SDL_Rect here{source.x, source.y, source.width, source.height},
@@ -106,6 +111,7 @@ private:
     TextureStore& _store;
     const Texture& _texture;
     SDL_Texture* _copy;
+    bool _wrote = false;
 };
 
 TextureStore::TextureStore(SDL_Renderer& renderer, DriverTime& driverTime)
@@ -139,7 +145,13 @@ SDL_Texture* TextureStore::Get(const Texture& texture) {
     entry.lastDrawn = Clock::Time();
     Writer writer(*this, texture, entry.copy.get());
     texture.UploadChanges(writer);
+    if (writer.Wrote()) entry.version = ++_writes;
     return entry.copy.get();
+}
+
+uint64_t TextureStore::Version(const Texture& texture) const {
+    const auto found = _entries.find(&texture);
+    return found == _entries.end() ? 0 : found->second.version;
 }
 
 void TextureStore::Tidy() {

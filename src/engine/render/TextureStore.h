@@ -33,6 +33,9 @@ public:
     bool Prepare(const Texture& texture);
     // Up to date. Null for one that could not be loaded, which is logged once.
     SDL_Texture* Get(const Texture& texture);
+    // Grows whenever the copy of the texture is made or written to, so that a picture drawn from it can tell whether
+    // it still holds.
+    uint64_t Version(const Texture& texture) const;
     // Once a frame: lets go of the dead and the stale.
     void Tidy();
     size_t Bytes() const;
@@ -43,6 +46,7 @@ private:
         std::shared_ptr<SDL_Texture> copy;
         size_t bytes = 0;
         double lastDrawn = 0;
+        uint64_t version = 0;
     };
     class Writer;
 
@@ -54,6 +58,8 @@ private:
     DriverTime& _driverTime;
     std::unordered_map<const Texture*, Entry> _entries;
     int _firstLevel = 0;
+    // Of all copies, so that a copy made again gets a version that it never had before.
+    uint64_t _writes = 0;
 };
 
 }  // namespace velvaro
