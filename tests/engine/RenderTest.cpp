@@ -272,16 +272,10 @@ TEST_P(PixelTest, AFrameDrawnOverTheLastLooksAsIfDrawnAnew) {
     const std::function<void()> changes[] = {
         [] {},
         [] {},
-        [&] {
-            moving = {{18, 4}, {26, 12}};
-        },
+        [&] { moving = {{18, 4}, {26, 12}}; },
         [&] { std::ranges::fill(written.Edit(), 255); },
-        [&] {
-            moving = {{40, 44}, {48, 52}};
-        },
-        [&] {
-            back = {{0, 0}, {64, 30}};
-        },
+        [&] { moving = {{40, 44}, {48, 52}}; },
+        [&] { back = {{0, 0}, {64, 30}}; },
         [&] { shown = false; },
         [] {},
     };
