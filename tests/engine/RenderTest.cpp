@@ -91,6 +91,17 @@ protected:
         return renderer.Capture();
     }
 
+    // Whether the next frame looks as it would to a renderer of its own, to which the texture that the painter was
+    // last given is new.
+    bool DrawsAsIfAnew() {
+        renderer.DrawFrame();
+        const Picture drawn = renderer.Capture();
+        Renderer anew{GetParam()};
+        PaintFrame(painter);
+        anew.Draw(painter);
+        return drawn.pixels == anew.Capture().pixels;
+    }
+
     TestArt art;
     Painter painter;
     Renderer renderer{GetParam()};
@@ -260,15 +271,6 @@ TEST_P(PixelTest, AFrameDrawnOverTheLastLooksAsIfDrawnAnew) {
         on.Draw(quarters, {}, {{8, 8}, {56, 56}}, kWhite.WithAlpha(.5f));
         on.Draw(Sprite::Of(written), {}, {{16, 40}, {28, 52}});
     });
-    const auto looksAsIfDrawnAnew = [&] {
-        renderer.DrawFrame();
-        const Picture drawn = renderer.Capture();
-        // A renderer of its own, as the written texture tells only one what changed.
-        Renderer anew{GetParam()};
-        PaintFrame(painter);
-        anew.Draw(painter);
-        return drawn.pixels == anew.Capture().pixels;
-    };
     const std::function<void()> changes[] = {
         [] {},
         [] {},
@@ -281,8 +283,28 @@ TEST_P(PixelTest, AFrameDrawnOverTheLastLooksAsIfDrawnAnew) {
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i]();
-        EXPECT_TRUE(looksAsIfDrawnAnew()) << "after change " << i;
+        EXPECT_TRUE(DrawsAsIfAnew()) << "after change " << i;
     }
+}
+
+// The screen's column is 36 pixels wide in the middle of either size. Nothing on it but the fill is ever shared with
+// the last frame, and the written picture lies on it at the same pixels.
+TEST_P(PixelTest, AFrameOfASizeShownBeforeLooksAsIfDrawnAnew) {
+    PixelTexture written(8, 8);
+    std::ranges::fill(written.Edit(), 255);
+    bool filled = true;
+    const Object overlays;
+    OnPaintOverlays().Connect(&overlays, [&](Painter& on) {
+        if (filled) on.Fill({}, kAll, kBlue);
+        on.Draw(Sprite::Of(written), {}, {{16, 4}, {40, 60}});
+    });
+    EXPECT_TRUE(DrawsAsIfAnew());
+    EXPECT_TRUE(DrawsAsIfAnew());
+    filled = false;
+    Screen::SetSize({60, 64});
+    EXPECT_TRUE(DrawsAsIfAnew());
+    Screen::SetSize(kAll.max);
+    EXPECT_TRUE(DrawsAsIfAnew());
 }
 
 // White, and ready to be made only once told, as a page is once it has been decoded; making it before then waits.

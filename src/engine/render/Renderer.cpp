@@ -52,17 +52,20 @@ struct Renderer::Device {
         textures.emplace(*made, driverTime);
     }
 
-    // Frames are drawn into a texture, which keeps them for the next, and a window is shown a copy of it.
-    void Aim() {
+    // Frames are drawn into a texture, which keeps them for the next, and a window is shown a copy of it. True when
+    // that texture is new, so that it holds no frame.
+    bool Aim() {
         const DriverTime::Call driver(driverTime);
         const Vec2 wanted = Screen::Size();
-        if (size != wanted || !target) {
+        const bool made = size != wanted || !target;
+        if (made) {
             target.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                            ToInt(wanted.x), ToInt(wanted.y)));
             if (target) SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
         }
         size = wanted;
         SDL_SetRenderTarget(renderer.get(), target.get());
+        return made;
     }
 
     bool offscreen = false;
@@ -367,7 +370,7 @@ void Renderer::Draw(const Painter& painter, Still* still, Unready unready) {
     textures.Tidy();
     if (hold) return;
 
-    device.Aim();
+    const bool newTarget = device.Aim();
     device.vertices.clear();
     // The software renderer drops the fractions of place and size separately, which would open seams between slices.
     const bool wholePixels = !IsAccelerated();
@@ -383,7 +386,8 @@ void Renderer::Draw(const Painter& painter, Still* still, Unready unready) {
         return DrawBatches(batches);
     }
     // The software renderer fills the pixels along a cut twice.
-    bool anew = wholePixels || !device.target || still->pictureSize != device.size || still->LostTextures();
+    bool anew =
+        newTarget || wholePixels || !device.target || still->pictureSize != device.size || still->LostTextures();
     if (const size_t shared = still->Shared(painter); shared != still->shown || still->pictureSize != device.size) {
         anew = true;
         still->shown = 0;
