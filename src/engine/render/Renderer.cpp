@@ -156,7 +156,10 @@ public:
             for (int column = box.left; column <= box.right; ++column) dirty += _dirty[Index(column, row)];
         }
         if (dirty == 0) return;
-        if (dirty == box.Area()) return parts.insert(parts.end(), triangle, triangle + 3), void();
+        if (dirty == box.Area()) {
+            parts.insert(parts.end(), triangle, triangle + 3);
+            return;
+        }
         for (int row = box.top; row <= box.bottom; ++row) {
             for (size_t each = _rowStarts[row]; each < _rowStarts[row + 1]; ++each) {
                 const Run& run = _runs[each];
