@@ -277,6 +277,9 @@ TEST_P(PixelTest, AFrameDrawnOverTheLastLooksAsIfDrawnAnew) {
         [&] { moving = {{18, 4}, {26, 12}}; },
         [&] { std::ranges::fill(written.Edit(), 255); },
         [&] { moving = {{40, 44}, {48, 52}}; },
+        [&] { moving = {{18, 4}, {26, 12}}; },
+        // Both tiles of the left column change, and are drawn as one area, which the backdrop crosses at its foot.
+        [&] { moving = {{18, 4}, {26, 60}}; },
         [&] { back = {{0, 0}, {64, 30}}; },
         [&] { shown = false; },
         [] {},

@@ -141,11 +141,12 @@ public:
 
     bool All() const { return _dirtyCount == _columns * _rows; }
     bool None() const { return _dirtyCount == 0; }
-    // The tiles to draw, in pixels, as runs along rows.
-    std::vector<SDL_Rect> Runs() const {
-        std::vector<SDL_Rect> runs;
-        for (const Run& run : _runs) runs.push_back(PixelsOf(run));
-        return runs;
+    // The tiles to draw, in pixels: rectangles of the runs along rows, each run joined to those of the same columns
+    // in the rows above.
+    std::vector<SDL_Rect> Areas() const {
+        std::vector<SDL_Rect> areas;
+        for (const Area& area : _areas) areas.push_back(PixelsOf(area));
+        return areas;
     }
     // Adds the part of the triangle that lies in tiles to draw. It is counted through the batches that Find was
     // given.
@@ -160,10 +161,13 @@ public:
             parts.insert(parts.end(), triangle, triangle + 3);
             return;
         }
+        // Each area once, in the first of its rows that the box holds.
         for (int row = box.top; row <= box.bottom; ++row) {
             for (size_t each = _rowStarts[row]; each < _rowStarts[row + 1]; ++each) {
                 const Run& run = _runs[each];
-                if (run.right >= box.left && run.left <= box.right) Clip(triangle, PixelsOf(run), parts);
+                const Area& area = _areas[run.area];
+                if (run.right >= box.left && run.left <= box.right && row == std::max(area.top, box.top))
+                    Clip(triangle, PixelsOf(area), parts);
             }
         }
     }
@@ -175,9 +179,14 @@ private:
 
         int left, top, right, bottom;
     };
-    // Of tiles to draw in a row, both ends included.
+    // Of tiles to draw in a row, both ends included, and the area that it lies in.
     struct Run {
         int row, left, right;
+        size_t area;
+    };
+    // Of tiles to draw, both ends included.
+    struct Area {
+        int left, top, right, bottom;
     };
 
     static uint64_t Mix(uint64_t value) {
@@ -240,22 +249,33 @@ private:
 
     void FindRuns() {
         _runs.clear();
+        _areas.clear();
         _rowStarts.assign(1, 0);
         for (int row = 0; row < _rows; ++row) {
+            // The runs of the row above, which are in order as these are.
+            size_t above = _rowStarts[row > 0 ? row - 1 : 0];
+            const size_t aboveEnd = _rowStarts[row];
             for (int column = 0; column < _columns; ++column) {
                 if (!_dirty[Index(column, row)]) continue;
                 const int left = column;
                 while (column + 1 < _columns && _dirty[Index(column + 1, row)]) ++column;
-                _runs.push_back({row, left, column});
+                while (above < aboveEnd && _runs[above].left < left) ++above;
+                const bool joins = above < aboveEnd && _runs[above].left == left && _runs[above].right == column;
+                const size_t area = joins ? _runs[above].area : _areas.size();
+                if (joins)
+                    _areas[area].bottom = row;
+                else
+                    _areas.push_back({left, row, column, row});
+                _runs.push_back({row, left, column, area});
             }
             _rowStarts.push_back(_runs.size());
         }
     }
 
-    SDL_Rect PixelsOf(const Run& run) const {
-        const int left = run.left * kTile, top = run.row * kTile;
-        return {left, top, std::min((run.right + 1) * kTile, ToInt(_size.x)) - left,
-                std::min(top + kTile, ToInt(_size.y)) - top};
+    SDL_Rect PixelsOf(const Area& area) const {
+        const int left = area.left * kTile, top = area.top * kTile;
+        return {left, top, std::min((area.right + 1) * kTile, ToInt(_size.x)) - left,
+                std::min((area.bottom + 1) * kTile, ToInt(_size.y)) - top};
     }
 
     Vec2 _size{};
@@ -268,6 +288,7 @@ private:
     std::vector<bool> _dirty;
     int _dirtyCount = 0;
     std::vector<Run> _runs;
+    std::vector<Area> _areas;
     // Where each row's runs start, and one past the last row's end.
     std::vector<size_t> _rowStarts;
 };
@@ -416,7 +437,7 @@ void Renderer::Draw(const Painter& painter, Still* still, Unready unready) {
             SDL_RenderCopy(renderer, still->picture.get(), nullptr, nullptr);
         return DrawBatches(moving);
     }
-    Restore(*still, damage.Runs());
+    Restore(*still, damage.Areas());
     // Only the triangles in the tiles drawn, batch by batch.
     std::vector<SDL_Vertex> drawn;
     std::vector<Painter::Batch> parts;
