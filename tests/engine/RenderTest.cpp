@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpritePack.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureStore.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/render/WorldDrawable.h"
@@ -41,6 +42,48 @@ TEST_F(WorldTest, DrawsByOrderThenFromTheTopDownWithGroupsKeptTogether) {
     std::vector<std::string> names;
     for (const WorldDrawable* each : WorldDrawable::DrawingOrder()) names.push_back(each->GetNode().Name());
     EXPECT_THAT(names, testing::ElementsAre("far", "shadow", "table", "cloth", "cup", "near", "roof"));
+}
+
+// The members of each group are kept from frame to frame, so each change is made after the order was asked for.
+TEST_F(WorldTest, TheDrawingOrderFollowsEveryChangeOfTheTree) {
+    const auto sprite = [](Node& node) -> SpriteRenderer& { return node.Require<SpriteRenderer>(); };
+    const std::pair<std::function<void(Node&)>, std::vector<std::string>> cases[] = {
+        {[](Node&) {}, {"a", "b", "c"}},
+        {[](Node& g) { g.Find("a")->AddChild("g").Add<SpriteRenderer>(); }, {"a", "g", "b", "c"}},
+        {[](Node& g) { g.Find("f")->Add<SpriteRenderer>(); }, {"a", "b", "c", "f"}},
+        {[](Node& g) { g.Find("b/c")->SetParent(*g.Find("a")); }, {"a", "c", "b"}},
+        {[](Node& g) { g.Find("a")->SetAsLastSibling(); }, {"b", "c", "a"}},
+        {[](Node& g) { g.Find("d")->SetActive(true); }, {"a", "b", "c", "d"}},
+        {[](Node& g) { g.Find("b")->SetActive(false); }, {"a"}},
+        {[&](Node& g) { sprite(*g.Find("e")).SetEnabled(true); }, {"a", "b", "c", "e"}},
+        {[&](Node& g) { sprite(*g.Find("a")).SetEnabled(false); }, {"b", "c"}},
+        {[&](Node& g) { sprite(*g.Find("b/c")).SetOrder(-1); }, {"c", "a", "b"}},
+        {[](Node& g) { g.Find("b")->Add<SortingGroup>().SetOrder(-1); }, {"b", "c", "a"}},
+        {[&](Node& g) {
+             g.Find("b")->Destroy();
+             Frames();
+         },
+         {"a"}},
+    };
+    for (const auto& [change, expected] : cases) {
+        Node& group = Make(R"(
+            SortingGroup: {}
+            children:
+              - {name: a, SpriteRenderer: {}}
+              - {name: b, SpriteRenderer: {}, children: [{name: c, SpriteRenderer: {}}]}
+              - {name: d, active: false, SpriteRenderer: {}}
+              - {name: e, SpriteRenderer: {enabled: false}}
+              - {name: f})");
+        WorldDrawable::DrawingOrder();
+        change(group);
+        std::vector<std::string> names;
+        for (const WorldDrawable* each : WorldDrawable::DrawingOrder()) {
+            if (each->GetNode().IsWithin(group)) names.push_back(each->GetNode().Name());
+        }
+        EXPECT_EQ(names, expected);
+        group.Destroy();
+        Frames();
+    }
 }
 
 TEST_F(WorldTest, TheCameraFillsTheColumnAndBlendsOrCuts) {

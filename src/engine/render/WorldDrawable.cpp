@@ -1,5 +1,9 @@
 #include "engine/render/WorldDrawable.h"
 
+#include <ranges>
+#include <unordered_map>
+
+#include "engine/core/Run.h"
 #include "engine/scene/Stage.h"
 
 namespace velvaro {
@@ -24,13 +28,31 @@ void Collect(const Node& node, const SortingGroup* opened, std::vector<WorldDraw
     }
 }
 
+// The members of each group in tree order, found again only once the tree has changed.
+struct Members {
+    uint64_t treeVersion = 0;
+    std::unordered_map<const SortingGroup*, std::vector<WorldDrawable*>> ofGroup;
+};
+
+const std::vector<WorldDrawable*>& MembersOf(const Node& node, const SortingGroup* group) {
+    Members& members = ForTheRun<Members>();
+    if (const uint64_t version = Stage::Current().TreeVersion(); members.treeVersion != version) {
+        members.treeVersion = version;
+        members.ofGroup.clear();
+    }
+    const auto [entry, added] = members.ofGroup.try_emplace(group);
+    if (added) Collect(node, group, entry->second);
+    return entry->second;
+}
+
 void AppendInOrder(const Node& node, const SortingGroup* group, std::vector<WorldDrawable*>& order) {
-    std::vector<WorldDrawable*> members;
-    Collect(node, group, members);
-    std::ranges::stable_sort(members, {}, [group](const WorldDrawable* each) {
-        return std::pair(each->Order(), group ? 0 : -each->GetNode().Position().y);
-    });
-    for (WorldDrawable* member : members) {
+    // Each key is worked out once, rather than at every comparison.
+    std::vector<std::pair<std::pair<int, float>, WorldDrawable*>> members;
+    for (WorldDrawable* member : MembersOf(node, group)) {
+        members.emplace_back(std::pair(member->Order(), group ? 0.f : -member->GetNode().Position().y), member);
+    }
+    std::ranges::stable_sort(members, {}, &decltype(members)::value_type::first);
+    for (WorldDrawable* member : members | std::views::values) {
         if (const auto* inner = dynamic_cast<SortingGroup*>(member)) {
             AppendInOrder(inner->GetNode(), inner, order);
         } else {

@@ -17,6 +17,7 @@ void Component::Reconcile() {
     }
     const bool running = _created && !_destroyed && _enabled && _node->ActiveInHierarchy();
     if (std::exchange(_running, running) == running) return;
+    Stage::Current().TreeChanged();
     if (running && !_started) Stage::Current().QueueStart(*this);
     Log::Guard([&] { running ? OnEnable() : OnDisable(); });
 }

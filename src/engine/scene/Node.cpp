@@ -44,6 +44,7 @@ void Node::SetParent(Node& parent, bool keepWorldPlacement) {
     Detach();
     _parent = &parent;
     parent._children.push_back(this);
+    Stage::Current().TreeChanged();
     MarkStale();
     MarkLayoutDirty();
     if (keepWorldPlacement) {
@@ -70,6 +71,7 @@ void Node::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, Count(siblings)), this);
     MarkLayoutDirty();
+    Stage::Current().TreeChanged();
 }
 
 void Node::SetAsLastSibling() {

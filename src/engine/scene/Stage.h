@@ -18,6 +18,9 @@ public:
     // At the start of the next frame the scene is destroyed and the template "Scenes/<name>" takes its place.
     void LoadScene(std::string name) { _nextScene = std::move(name); }
     void KeepAcrossScenes(Node& node) { node.SetParent(_root); }
+    // Rises whenever a node is moved or a component starts or stops running: with every change of where running
+    // components stand in the tree. What is worked out from that may be kept while it stays.
+    uint64_t TreeVersion() const { return _treeVersion; }
 
     // Raised in the first frame, when the window is open and has its size.
     Signal<> BeforeFirstScene;
@@ -40,6 +43,7 @@ private:
 
     void QueueStart(Component& component) { _starting.emplace_back(&component); }
     void Doom(Node& node) { _doomed.emplace_back(&node); }
+    void TreeChanged() { ++_treeVersion; }
     void Step(std::vector<Ref<Component>>& components, void (Component::*step)(), bool Component::* wanted);
     static std::vector<Ref<Component>> CreatedComponents(const Node& tree);
     static void ExpireTree(Node& tree);
@@ -51,6 +55,7 @@ private:
     std::vector<Ref<Component>> _stepping;
     std::vector<Ref<Component>> _lateStepping;
     std::vector<Ref<Node>> _doomed;
+    uint64_t _treeVersion = 0;
 };
 
 }  // namespace velvaro
