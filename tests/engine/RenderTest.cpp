@@ -254,7 +254,7 @@ TEST_P(PixelTest, ShrunkenPicturesAreAveraged) {
     const Sprite* stripes = Sprite::Find("stripes");
     const SpritePack pack({&stripes, 1});
     painter.Draw(*stripes, {}, {{0, 0}, {23, 23}});
-    painter.Draw(*pack.Packed(stripes), {}, {{0, 32}, {23, 55}});
+    painter.Draw(*pack.Packed(0, stripes), {}, {{0, 32}, {23, 55}});
     const Picture shot = Shot();
     for (int x = 2; x < 21; ++x) {
         for (const int y : {10, 42}) EXPECT_THAT(shot.At(x, y), Looks(Color{.5f, .5f, .5f}));
@@ -279,8 +279,8 @@ TEST_P(PixelTest, APackLooksLikeItsOriginals) {
     const std::array sprites{Sprite::Find("disc"), Sprite::Find("stripes"), Sprite::Find("quarters")};
     const auto paint = [&](const SpritePack& pack) {
         painter.Begin(kAll);
-        for (float at = 0; const Sprite* sprite : {sprites[2], sprites[0]}) {
-            painter.Draw(*pack.Packed(sprite), {}, {Vec2(at), Vec2(at + 32)});
+        for (float at = 0; const size_t place : {2, 0}) {
+            painter.Draw(*pack.Packed(place, sprites[place]), {}, {Vec2(at), Vec2(at + 32)});
             at += 16;
         }
         return Shot().pixels;

@@ -139,6 +139,10 @@ TEST_F(SkeletonTest, ARemappedSpriteKeepsThePlaceAndBringsItsPivot) {
     EXPECT_THAT(Drawn(), IsAt(12, 20));
     ASSERT_EQ(painter.DrawCalls(), 1);
     EXPECT_NE(painter.Batches()[0].texture, Sprite::Find("puppet_glove")->texture);
+    // Until the next packing, a picture worn since is drawn from its own texture.
+    puppet->SetSkin({});
+    Drawn();
+    EXPECT_EQ(painter.Batches()[0].texture, Sprite::Find("puppet_hand")->texture);
 
     skin.SetAttachment("hand", {});
     puppet->SetSkin(skin);

@@ -1,17 +1,22 @@
 #include "engine/render/SpritePack.h"
 
+#include <map>
+
 namespace velvaro {
 
 SpritePack::SpritePack(std::span<const Sprite* const> sprites) : Texture(kGutter, kGutter, Content::Copied) {
-    std::vector<Sprite*> copies;
+    std::map<const Sprite*, size_t> copyOf;
     int area = 0;
     for (const Sprite* sprite : sprites) {
-        if (!sprite || _copies.contains(sprite)) continue;
-        copies.push_back(&_copies.emplace(sprite, *sprite).first->second);
+        if (!sprite || !copyOf.try_emplace(sprite, _copies.size()).second) continue;
+        _copies.emplace_back(sprite, *sprite);
         area += CellSide(sprite->region.width) * CellSide(sprite->region.height);
         _width = std::max(_width, CellSide(sprite->region.width));
     }
     _width = std::max(_width, CellSide(CeilToInt(std::sqrt(area))));
+    for (const Sprite* sprite : sprites) _places.push_back(sprite ? &_copies[copyOf.at(sprite)] : nullptr);
+    std::vector<Sprite*> copies;
+    for (auto& [original, copy] : _copies) copies.push_back(&copy);
 
     // Shelves, from the tallest sprite down.
     std::ranges::stable_sort(copies, std::greater{}, [](const Sprite* copy) { return copy->region.height; });
@@ -29,9 +34,9 @@ SpritePack::SpritePack(std::span<const Sprite* const> sprites) : Texture(kGutter
     }
 }
 
-const Sprite* SpritePack::Packed(const Sprite* original) const {
-    const auto found = _copies.find(original);
-    return found == _copies.end() ? original : &found->second;
+const Sprite* SpritePack::Packed(size_t place, const Sprite* original) const {
+    const auto* copy = place < _places.size() ? _places[place] : nullptr;
+    return copy && copy->first == original ? &copy->second : original;
 }
 
 std::vector<const Texture*> SpritePack::Sources() const {

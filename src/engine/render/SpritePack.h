@@ -2,8 +2,6 @@
 // until one of them is drawn.
 #pragma once
 
-#include <map>
-
 #include "engine/render/Sprite.h"
 
 namespace velvaro {
@@ -13,14 +11,17 @@ public:
     // Nulls and repeats are skipped.
     explicit SpritePack(std::span<const Sprite* const> sprites);
 
-    // The copy, which lasts as long as the pack; or the sprite itself when it is not in the pack.
-    const Sprite* Packed(const Sprite* original) const;
+    // The copy of the sprite that stood at this place in the list that made the pack, which lasts as long as the pack;
+    // or the sprite itself when another stood there.
+    const Sprite* Packed(size_t place, const Sprite* original) const;
 
     void Upload(TextureWriter& writer) const override;
     std::vector<const Texture*> Sources() const override;
 
 private:
-    std::map<const Sprite*, Sprite> _copies;
+    // Each original with its copy, and the copy for each place in the list.
+    std::vector<std::pair<const Sprite*, Sprite>> _copies;
+    std::vector<const std::pair<const Sprite*, Sprite>*> _places;
 };
 
 }  // namespace velvaro

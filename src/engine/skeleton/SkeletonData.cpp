@@ -204,9 +204,8 @@ const SpritePack* SkeletonData::DefaultPack() const {
         std::vector<const Sprite*> sprites;
         std::set<const Texture*> textures;
         for (const Attachment& attachment : attachments) {
-            if (!attachment.sprite) continue;
             sprites.push_back(attachment.sprite);
-            textures.insert(attachment.sprite->texture);
+            if (attachment.sprite) textures.insert(attachment.sprite->texture);
         }
         madeDefaultPack = textures.size() > 1 ? std::make_shared<const SpritePack>(sprites) : nullptr;
     }

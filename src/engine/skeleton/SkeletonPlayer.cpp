@@ -154,8 +154,8 @@ void SkeletonPlayer::Paint(Painter& painter, const Affine& toWorld, Color tint) 
         if (index == Pose::kNoAttachment || !attachments[index].sprite || color.a <= 0) continue;
         const auto& [sprite, placement] = attachments[index];
         const SkeletonData::Slot& slot = _data->slots[i];
-        painter.Draw(pack ? *pack->Packed(sprite) : *sprite, _boneToWorld[slot.bone] * placement, sprite->LocalRect(),
-                     color * tint, slot.blend);
+        painter.Draw(pack ? *pack->Packed(index, sprite) : *sprite, _boneToWorld[slot.bone] * placement,
+                     sprite->LocalRect(), color * tint, slot.blend);
     }
 }
 
