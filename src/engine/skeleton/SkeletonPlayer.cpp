@@ -154,8 +154,9 @@ void SkeletonPlayer::Paint(Painter& painter, const Affine& toWorld, Color tint) 
         if (index == Pose::kNoAttachment || !attachments[index].sprite || color.a <= 0) continue;
         const auto& [sprite, placement] = attachments[index];
         const SkeletonData::Slot& slot = _data->slots[i];
-        painter.Draw(pack ? *pack->Packed(index, sprite) : *sprite, _boneToWorld[slot.bone] * placement,
-                     sprite->LocalRect(), color * tint, slot.blend);
+        // A copy measures as its original does, and is all that is read.
+        const Sprite& drawn = pack ? *pack->Packed(index, sprite) : *sprite;
+        painter.Draw(drawn, _boneToWorld[slot.bone] * placement, drawn.LocalRect(), color * tint, slot.blend);
     }
 }
 
