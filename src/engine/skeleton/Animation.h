@@ -1,6 +1,7 @@
 // Keyed changes to the bones and slots of one skeleton, and the pose that they make.
 #pragma once
 
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ struct Animation {
         Ease ease;
     };
     template <class Value>
-    using Keys = std::vector<Key<Value>>;
+    using Keys = std::pmr::vector<Key<Value>>;
 
     struct BoneKeys {
         int bone;
@@ -60,8 +61,10 @@ struct Animation {
 
     std::string name;
     float duration = 0;
-    std::vector<BoneKeys> bones;
-    std::vector<SlotKeys> slots;
+    // In the arena of the skeleton, each animation in the order in which posing reads it, so that its keys lie side
+    // by side.
+    std::pmr::vector<BoneKeys> bones;
+    std::pmr::vector<SlotKeys> slots;
     Keys<std::string> events;
 };
 

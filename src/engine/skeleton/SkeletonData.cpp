@@ -57,7 +57,7 @@ Yaml Inherited(Yaml animation, const Yaml& all) {
 // Reads the keys of one animation, with their times divided by its speed.
 class KeyReader {
 public:
-    explicit KeyReader(float speed) : _speed(speed) {}
+    KeyReader(float speed, std::pmr::memory_resource& arena) : _speed(speed), _arena(arena) {}
 
     float LastTime() const { return _lastTime; }
 
@@ -70,7 +70,8 @@ public:
     Animation::Keys<Value> Read(const Yaml& list, auto read) {
         constexpr bool kPair = std::is_same_v<Value, Vec2>;
         constexpr size_t kLength = kPair ? 3 : 2;
-        Animation::Keys<Value> keys;
+        Animation::Keys<Value> keys(&_arena);
+        keys.reserve(list.Items().size());
         for (const Yaml& key : list.Items()) {
             const std::vector<Yaml>& parts = key.Items();
             if (parts.size() != kLength && parts.size() != kLength + 1) {
@@ -92,20 +93,24 @@ public:
 
 private:
     float _speed;
+    std::pmr::memory_resource& _arena;
     float _lastTime = 0;
 };
 
 Animation ReadAnimation(std::string name, const Yaml& from, const SkeletonData& data) {
     from.AllowOnly({"duration", "speed", "bones", "slots", "events"});
     const float speed = Positive(from["speed"], 1);
-    KeyReader keys(speed);
-    Animation animation{std::move(name)};
+    std::pmr::memory_resource* arena = data.arena.get();
+    KeyReader keys(speed, *arena);
+    Animation animation{.name = std::move(name), .bones{arena}, .slots{arena}, .events{arena}};
 
+    animation.bones.reserve(from["bones"].Entries().size());
     for (const Yaml& bone : from["bones"].Entries()) {
         bone.AllowOnly({"translate", "rotate", "scale"});
         animation.bones.push_back({IndexOf(data.bones, bone.Key(), bone, "bone"), keys.Read<Vec2>(bone["translate"]),
                                    keys.Read<float>(bone["rotate"]), keys.Read<Vec2>(bone["scale"])});
     }
+    animation.slots.reserve(from["slots"].Entries().size());
     for (const Yaml& slot : from["slots"].Entries()) {
         slot.AllowOnly({"attachment", "color", "alpha"});
         const auto findAttachment = [&](const Yaml& attachment) {

@@ -44,6 +44,9 @@ struct SkeletonData {
     std::vector<Attachment> attachments;
     std::map<Skin::Key, int> attachmentIndex;
     std::map<std::string, Skin, std::less<>> skins;
+    // Where the animations lie, declared before them so that it outlasts them.
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> arena =
+        std::make_unique<std::pmr::monotonic_buffer_resource>();
     std::vector<Animation> animations;
     // What DefaultPack() has made, once it has been asked.
     mutable std::optional<std::shared_ptr<const SpritePack>> madeDefaultPack;
