@@ -11,8 +11,8 @@ public:
     // Nulls and repeats are skipped.
     explicit SpritePack(std::span<const Sprite* const> sprites);
 
-    // The copy of the sprite that stood at this place in the list that made the pack, which lasts as long as the pack;
-    // or the sprite itself when another stood there.
+    // The copy of the sprite when that is what stood at this place in the list that made the pack, and otherwise the
+    // sprite itself. A copy lasts as long as the pack.
     const Sprite* Packed(size_t place, const Sprite* original) const;
 
     void Upload(TextureWriter& writer) const override;
