@@ -288,6 +288,26 @@ TEST_P(PixelTest, APackLooksLikeItsOriginals) {
     EXPECT_EQ(paint(SpritePack(sprites)), paint(SpritePack({})));
 }
 
+// Small packs share a texture, so the room of one that went is taken by the next, which must show pictures of its own.
+TEST_P(PixelTest, APackInTheRoomOfOneThatWentShowsItsOwnPictures) {
+    constexpr auto kSmall = SpritePack::Detail::Small;
+    const Sprite *quarters = Sprite::Find("quarters"), *disc = Sprite::Find("disc");
+    auto gone = std::make_unique<SpritePack>(std::span(&quarters, 1), kSmall);
+    const SpritePack stays({&disc, 1}, kSmall);
+    const Sprite before = *gone->Packed(0, quarters);
+    ASSERT_EQ(before.texture, stays.Packed(0, disc)->texture);
+    painter.Draw(before, {}, kAll);
+    EXPECT_THAT(Shot().At(24, 40), Looks(kBlue));
+
+    gone.reset();
+    const SpritePack next({&disc, 1}, kSmall);
+    const Sprite& after = *next.Packed(0, disc);
+    ASSERT_EQ(std::pair(after.texture, after.region.x), std::pair(before.texture, before.region.x));
+    painter.Begin(kAll);
+    painter.Draw(after, {}, kAll);
+    EXPECT_THAT(Shot().At(24, 40), Looks(kWhite));
+}
+
 TEST_P(PixelTest, ShowsChangesToAWrittenTexture) {
     PixelTexture texture(8, 8);
     painter.Draw(Sprite::Of(texture), {}, kAll);

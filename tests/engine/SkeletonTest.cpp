@@ -1,5 +1,6 @@
 #include "engine/core/Build.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpritePack.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/TestArt.h"
@@ -211,6 +212,66 @@ TEST_F(PackedFigureTest, FiguresInTheDefaultSkinShareOneTextureAcrossAtlases) {
     ASSERT_EQ(painter.DrawCalls(), 1);
     EXPECT_NE(painter.Batches()[0].texture, Sprite::Find("cold_paw")->texture);
     EXPECT_EQ(painter.Vertices().size(), 4 * 6u);
+}
+
+// The skeleton has a hundred pixels to a unit: drawn at ten pixels a unit, each piece shows twenty of its full
+// picture's pixels on a pixel of the screen, and at sixty, three and a third, which keeps the detail that it had.
+TEST_F(PackedFigureTest, AFigureDrawnSmallKeepsOnlyTheLastHalvingInAPageThatSmallFiguresShare) {
+    SkeletonAnimation& figure = Make("{SkeletonAnimation: {skeleton: Pair}}").Require<SkeletonAnimation>();
+    const auto drawnFrom = [&](float pixelsPerUnit) {
+        Painter painter;
+        painter.Begin(Rect::Around({}, Vec2(1000)));
+        painter.SetView(Affine::From({}, 0, Vec2(pixelsPerUnit)));
+        figure.Draw(painter);
+        return painter.Batches().at(0).texture;
+    };
+    const Texture* full = drawnFrom(100);
+    const Texture* small = drawnFrom(10);
+    EXPECT_EQ(full->FinestLevel(), 0);
+    EXPECT_EQ(small->FinestLevel(), Texture::kHalvings);
+    EXPECT_EQ(drawnFrom(60), small);
+    EXPECT_EQ(drawnFrom(100)->FinestLevel(), 0);
+    EXPECT_EQ(drawnFrom(60)->FinestLevel(), 0);
+}
+
+// Small packs so large that a page holds two of them.
+class PackPageTest : public EngineTest {
+protected:
+    static constexpr auto kSmall = SpritePack::Detail::Small;
+
+    PackPageTest() {
+        std::string symbols;
+        for (int i = 0; i < 7; ++i)
+            symbols += fmt::format(R"(<symbol id="block{}" viewBox="0 0 1000 1000" data-bake="1">)"
+                                   R"(<path d="M0 0h1000v1000H0z" fill="#fff"/></symbol>)",
+                                   i);
+        art.Write("Blocks/a.svg", symbols).Bake();
+        for (int i = 0; i < 7; ++i) blocks.push_back(Sprite::Find(fmt::format("block{}", i)));
+    }
+
+    // The page and the place where the pack's first copy lies, which a pack takes when it is drawn.
+    std::pair<const Texture*, int> Room(const SpritePack& pack) {
+        const Sprite& copy = *pack.Packed(0, blocks[0]);
+        return {copy.texture, copy.region.y};
+    }
+
+    TestArt art;
+    std::vector<const Sprite*> blocks;
+};
+
+TEST_F(PackPageTest, APackNotDrawnOfLateGivesUpItsRoomAndTakesAnotherWhenDrawn) {
+    const SpritePack idle(blocks, kSmall), drawn(blocks, kSmall);
+    const auto idleRoom = Room(idle);
+    Seconds(1);
+    const auto drawnRoom = Room(drawn);
+    ASSERT_EQ(idleRoom.first, drawnRoom.first);
+    ASSERT_NE(idleRoom.second, drawnRoom.second);
+    Seconds(1.5);
+
+    const SpritePack next(blocks, kSmall);
+    EXPECT_EQ(Room(next), idleRoom);
+    EXPECT_EQ(Room(drawn), drawnRoom);
+    EXPECT_NE(Room(idle).first, idleRoom.first);
 }
 
 }  // namespace

@@ -297,16 +297,18 @@ private:
 // shares. Copying that picture costs less than one layer of pictures over the screen, however many layers it holds.
 struct Renderer::Still {
     // How many leading batches the painter shares with the last frame. One of changing content never counts, and
-    // neither does one whose texture has since gone, as another may now have its place.
-    size_t Shared(const Painter& painter) const {
+    // neither does one whose texture has since gone, as another may now have its place, or been written to.
+    size_t Shared(const Painter& painter, const TextureStore& textures) const {
         const std::vector<Painter::Batch>& batches = painter.Batches();
         const std::vector<Painter::Vertex>& vertices = painter.Vertices();
         size_t shared = 0;
         for (; shared < std::min(batches.size(), last.size()); ++shared) {
             const Painter::Batch& now = batches[shared];
-            const auto& [then, texture] = last[shared];
+            const auto& [then, texture, version] = last[shared];
             if (now.texture != then.texture || now.blend != then.blend || now.vertexCount != then.vertexCount) break;
-            if (now.texture && (!texture || now.texture->Kind() == Texture::Content::Changing)) break;
+            if (now.texture && (!texture || now.texture->Kind() == Texture::Content::Changing ||
+                                textures.Version(*now.texture) != version))
+                break;
             const auto from = vertices.begin() + now.firstVertex;
             if (!std::equal(from, from + now.vertexCount, lastVertices.begin() + then.firstVertex)) break;
         }
@@ -315,12 +317,13 @@ struct Renderer::Still {
 
     // Whether a texture of the last frame has gone since, so that another may have taken its place.
     bool LostTextures() const {
-        return std::ranges::any_of(last, [](const auto& each) { return each.first.texture && !each.second; });
+        return std::ranges::any_of(last, [](const Kept& each) { return each.batch.texture && !each.texture; });
     }
 
-    void Remember(const Painter& painter) {
+    void Remember(const Painter& painter, const TextureStore& textures) {
         last.clear();
-        for (const Painter::Batch& batch : painter.Batches()) last.push_back({batch, batch.texture});
+        for (const Painter::Batch& batch : painter.Batches())
+            last.push_back({batch, batch.texture, batch.texture ? textures.Version(*batch.texture) : 0});
         lastVertices = painter.Vertices();
     }
 
@@ -336,7 +339,12 @@ struct Renderer::Still {
         return true;
     }
 
-    std::vector<std::pair<Painter::Batch, Ref<const Texture>>> last;
+    struct Kept {
+        Painter::Batch batch;
+        Ref<const Texture> texture;
+        uint64_t version;
+    };
+    std::vector<Kept> last;
     std::vector<Painter::Vertex> lastVertices;
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> picture{nullptr, SDL_DestroyTexture};
     Vec2 pictureSize{};
@@ -412,7 +420,8 @@ void Renderer::Draw(const Painter& painter, Still* still, Unready unready) {
     // The software renderer fills the pixels along a cut twice.
     bool anew =
         newTarget || wholePixels || !device.target || still->pictureSize != device.size || still->LostTextures();
-    if (const size_t shared = still->Shared(painter); shared != still->shown || still->pictureSize != device.size) {
+    if (const size_t shared = still->Shared(painter, textures);
+        shared != still->shown || still->pictureSize != device.size) {
         anew = true;
         still->shown = 0;
         const DriverTime::Call making(device.driverTime);
@@ -424,7 +433,7 @@ void Renderer::Draw(const Painter& painter, Still* still, Unready unready) {
             still->shown = shared;
         }
     }
-    still->Remember(painter);
+    still->Remember(painter, textures);
     const std::span<const Painter::Batch> moving = batches.subspan(still->shown);
     Damage& damage = still->damage;
     damage.Find(device.size, device.vertices, moving, textures, !anew);

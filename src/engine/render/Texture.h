@@ -59,6 +59,11 @@ public:
     virtual bool Prepare(int /*firstLevel*/) const { return true; }
     // What Upload copies from, which the renderer must have first.
     virtual std::vector<const Texture*> Sources() const { return {}; }
+    // The sharpest level that a copy needs, where it is never drawn larger than that shows: a renderer may leave out
+    // those before it.
+    virtual int FinestLevel() const { return 0; }
+    // What UploadChanges copies from.
+    virtual std::vector<const Texture*> ChangeSources() const { return {}; }
 
 protected:
     Texture(int width, int height, Content kind) : _width(width), _height(height), _kind(kind) {}

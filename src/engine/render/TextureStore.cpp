@@ -68,7 +68,7 @@ public:
         SDL_UpdateTexture(_copy, &area, rows.data(), static_cast<int>(_texture.RowBytes()));
     }
 
-    int FirstLevel() const override { return _store._firstLevel; }
+    int FirstLevel() const override { return _store.FirstLevelOf(_texture); }
 
     void WriteLevel(int level, const uint8_t* pixels) override {
         const int first = FirstLevel();
@@ -101,9 +101,9 @@ public:
         const GLuint here = NameOf(original), there = NameOf(_copy);
         const auto copy = GlFunction<CopyImage>("glCopyImageSubData");
         for (int level = FirstLevel(); level <= Texture::kHalvings; ++level) {
-            const int kept = level - FirstLevel();
-            copy(here, GL_TEXTURE_2D, kept, source.x >> level, source.y >> level, 0, there, GL_TEXTURE_2D, kept,
-                 x >> level, y >> level, 0, source.width >> level, source.height >> level, 1);
+            copy(here, GL_TEXTURE_2D, level - _store.FirstLevelOf(from), source.x >> level, source.y >> level, 0, there,
+                 GL_TEXTURE_2D, level - FirstLevel(), x >> level, y >> level, 0, source.width >> level,
+                 source.height >> level, 1);
         }
     }
 
@@ -115,7 +115,7 @@ private:
 };
 
 TextureStore::TextureStore(SDL_Renderer& renderer, DriverTime& driverTime)
-    : _renderer(renderer), _driverTime(driverTime) {
+    : _renderer(renderer), _driverTime(driverTime), _halvings(HasHalvings(renderer)) {
     ChooseDetail();
     Screen::OnResize().Connect(this, [this] {
         const int before = _firstLevel;
@@ -124,7 +124,12 @@ TextureStore::TextureStore(SDL_Renderer& renderer, DriverTime& driverTime)
 }
 
 int TextureStore::ChooseDetail() {
-    return _firstLevel = HasHalvings(_renderer) && Screen::Scale() <= kHalvedUpToScale ? 1 : 0;
+    return _firstLevel = _halvings && Screen::Scale() <= kHalvedUpToScale ? 1 : 0;
+}
+
+int TextureStore::FirstLevelOf(const Texture& texture) const {
+    return !_halvings || texture.Kind() == Texture::Content::Changing ? 0
+                                                                      : std::max(_firstLevel, texture.FinestLevel());
 }
 
 bool TextureStore::Has(const Texture& texture) const {
@@ -133,9 +138,9 @@ bool TextureStore::Has(const Texture& texture) const {
 }
 
 bool TextureStore::Prepare(const Texture& texture) {
-    if (Has(texture)) return true;
-    bool ready = texture.Prepare(_firstLevel);
-    for (const Texture* source : texture.Sources()) ready = Prepare(*source) && ready;
+    const bool has = Has(texture);
+    bool ready = has || texture.Prepare(FirstLevelOf(texture));
+    for (const Texture* source : has ? texture.ChangeSources() : texture.Sources()) ready = Prepare(*source) && ready;
     return ready;
 }
 
@@ -179,8 +184,7 @@ TextureStore::Entry TextureStore::Load(const Texture& texture) {
     const int access = texture.Kind() == Texture::Content::Copied ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     try {
         const bool halved = texture.Kind() != Texture::Content::Changing;
-        const int first = halved ? _firstLevel : 0, width = texture.Width() >> first,
-                  height = texture.Height() >> first;
+        const int first = FirstLevelOf(texture), width = texture.Width() >> first, height = texture.Height() >> first;
         std::optional<DriverTime::Call> driver(_driverTime);
         SDL_Texture* copy = SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
         if (!copy) throw std::runtime_error(fmt::format("A texture cannot be made: {}", SDL_GetError()));

@@ -28,8 +28,8 @@ public:
     TextureStore(SDL_Renderer& renderer, DriverTime& driverTime);
 
     bool Has(const Texture& texture) const;
-    // Starts to get a texture that it lacks ready in the background, and what that is copied from. True once getting
-    // it would not wait for that.
+    // Starts to get a texture that it lacks ready in the background, and what that or the changes to one that it has
+    // are copied from. True once getting it would not wait for that.
     bool Prepare(const Texture& texture);
     // Up to date. Null for one that could not be loaded, which is logged once.
     SDL_Texture* Get(const Texture& texture);
@@ -53,10 +53,14 @@ private:
     Entry Load(const Texture& texture);
     // Sets the first level that copies keep, for the screen's scale now, and gives it.
     int ChooseDetail();
+    // The first level that the copy of this texture keeps.
+    int FirstLevelOf(const Texture& texture) const;
 
     SDL_Renderer& _renderer;
     DriverTime& _driverTime;
     std::unordered_map<const Texture*, Entry> _entries;
+    // Whether copies have halvings.
+    bool _halvings;
     int _firstLevel = 0;
     // Of all copies, so that a copy made again gets a version that it never had before.
     uint64_t _writes = 0;

@@ -204,17 +204,20 @@ const Attachment& SkeletonData::SetupAttachment(const std::string& slot) const {
     return attachments[found->second];
 }
 
-const SpritePack* SkeletonData::DefaultPack() const {
-    if (!madeDefaultPack) {
+const SpritePack* SkeletonData::DefaultPack(SpritePack::Detail detail) const {
+    auto& made = madeDefaultPacks[static_cast<size_t>(detail)];
+    if (!made) {
         std::vector<const Sprite*> sprites;
         std::set<const Texture*> textures;
         for (const Attachment& attachment : attachments) {
             sprites.push_back(attachment.sprite);
             if (attachment.sprite) textures.insert(attachment.sprite->texture);
         }
-        madeDefaultPack = textures.size() > 1 ? std::make_shared<const SpritePack>(sprites) : nullptr;
+        // Figures drawn small share a page with others, however few the atlases that they draw from.
+        const bool packed = textures.size() > 1 || detail == SpritePack::Detail::Small;
+        made = packed ? std::make_shared<const SpritePack>(sprites, detail) : nullptr;
     }
-    return madeDefaultPack->get();
+    return made->get();
 }
 
 void Codec<const SkeletonData*>::Read(const Yaml& from, const SkeletonData*& value, Node*) {

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "engine/render/Painter.h"
+#include "engine/render/SpritePack.h"
 #include "engine/skeleton/Animation.h"
 #include "engine/skeleton/Skin.h"
 
 namespace velvaro {
-
-class SpritePack;
 
 struct SkeletonData {
     static constexpr int kNoParent = -1;
@@ -30,8 +29,8 @@ struct SkeletonData {
     // The template of whatever is remapped into the slot. Throws ContentError when there is no such slot.
     const Attachment& SetupAttachment(const std::string& slot) const;
     // The default skin's pictures gathered in one texture, which every figure that wears that skin shares, so that
-    // it is one draw call; null when they lie in one texture already. Made when first asked for.
-    const SpritePack* DefaultPack() const;
+    // it is one draw call; at full detail, null when they lie in one texture already. Made when first asked for.
+    const SpritePack* DefaultPack(SpritePack::Detail detail) const;
 
     std::string path;
     float pixelsPerUnit = 100;
@@ -48,8 +47,8 @@ struct SkeletonData {
     std::unique_ptr<std::pmr::monotonic_buffer_resource> arena =
         std::make_unique<std::pmr::monotonic_buffer_resource>();
     std::vector<Animation> animations;
-    // What DefaultPack() has made, once it has been asked.
-    mutable std::optional<std::shared_ptr<const SpritePack>> madeDefaultPack;
+    // What DefaultPack() has made for each detail, once it has been asked.
+    mutable std::array<std::optional<std::shared_ptr<const SpritePack>>, 2> madeDefaultPacks;
 };
 
 template <>

@@ -8,8 +8,6 @@
 
 namespace velvaro {
 
-class SpritePack;
-
 class SkeletonPlayer {
 public:
     SkeletonPlayer();
@@ -88,6 +86,8 @@ private:
     std::vector<Attachment> _worn;
     bool _wantsPack = false;
     std::unique_ptr<SpritePack> _pack;
+    // Of the pack that it draws from, as it was last drawn.
+    SpritePack::Detail _detail = SpritePack::Detail::Full;
 
     Pose _pose;
     std::vector<Affine> _boneToWorld;
