@@ -182,6 +182,10 @@ SkeletonData ReadSkeleton(std::string_view path) {
     for (const Yaml& animation : from["animations"].Entries()) {
         data.animations.push_back(ReadAnimation(animation.Key(), Inherited(animation, from["animations"]), data));
     }
+    for (const Attachment& attachment : data.attachments) {
+        if (const Sprite* sprite = attachment.sprite; sprite && sprite->size.x > 0)
+            data.leastDetail = std::min(data.leastDetail, sprite->region.width / sprite->size.x);
+    }
     return data;
 }
 

@@ -34,6 +34,8 @@ struct SkeletonData {
 
     std::string path;
     float pixelsPerUnit = 100;
+    // The fewest pixels of a full picture to a logical pixel among the default skin's pictures.
+    float leastDetail = INFINITY;
     // Parents first.
     std::vector<Bone> bones;
     // From the back to the front.

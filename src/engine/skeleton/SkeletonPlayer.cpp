@@ -8,9 +8,9 @@ namespace velvaro {
 namespace {
 
 const Animation kEmptyAnimation;
-// A figure is drawn small (SpritePack::Detail::Small) while each of its pieces shows at least this many pixels of its
-// full picture across a pixel of the screen, so that the last halving has about one for each; once small, it is drawn
-// in full detail again only below a little less, so that a figure on the edge does not change its pack each frame.
+// A figure is drawn small (SpritePack::Detail::Small) while its pieces show at least this many pixels of their full
+// pictures across a pixel of the screen, so that the last halving has about one for each; once small, it is drawn in
+// full detail again only below a little less, so that a figure on the edge does not change its pack each frame.
 constexpr float kSmallFrom = 3.5f, kFullBelow = 3.2f;
 
 }  // namespace
@@ -147,18 +147,10 @@ void SkeletonPlayer::Paint(Painter& painter, const Affine& toWorld, Color tint) 
             (parent == SkeletonData::kNoParent ? root : _boneToWorld[parent]) * Affine::From(position, rotation, scale);
     }
 
-    const auto shown = [&](const Pose::Slot& slot) {
-        return slot.attachment != Pose::kNoAttachment && attachments[slot.attachment].sprite && slot.color.a > 0;
-    };
-    // The fewest pixels of a full picture that a pixel of the screen shows.
-    float least = INFINITY;
-    for (size_t i = 0; i < _pose.slots.size(); ++i) {
-        if (!shown(_pose.slots[i])) continue;
-        const auto& [sprite, placement] = attachments[_pose.slots[i].attachment];
-        const Affine toScreen = painter.View() * _boneToWorld[_data->slots[i].bone] * placement;
-        least = std::min(least, sprite->region.width / std::max(sprite->size.x, 1e-3f) /
-                                    std::max(glm::length(toScreen.x), glm::length(toScreen.y)));
-    }
+    // The fewest pixels of a full picture that a pixel of the screen shows, as the pieces are drawn at the figure's
+    // own scale.
+    const Affine toScreen = painter.View() * root;
+    const float least = _data->leastDetail / std::max(glm::length(toScreen.x), glm::length(toScreen.y));
     _detail = least >= (_detail == SpritePack::Detail::Small ? kFullBelow : kSmallFrom) ? SpritePack::Detail::Small
                                                                                         : SpritePack::Detail::Full;
     if (std::exchange(_wantsPack, false) || (_pack && _pack->GetDetail() != _detail)) {
@@ -169,8 +161,8 @@ void SkeletonPlayer::Paint(Painter& painter, const Affine& toWorld, Color tint) 
 
     const SpritePack* pack = _pack ? _pack.get() : _worn.empty() ? _data->DefaultPack(_detail) : nullptr;
     for (size_t i = 0; i < _pose.slots.size(); ++i) {
-        if (!shown(_pose.slots[i])) continue;
         const auto& [index, color] = _pose.slots[i];
+        if (index == Pose::kNoAttachment || !attachments[index].sprite || color.a <= 0) continue;
         const auto& [sprite, placement] = attachments[index];
         const SkeletonData::Slot& slot = _data->slots[i];
         // A copy measures as its original does, and is all that is read.
