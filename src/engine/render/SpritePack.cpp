@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Run.h"
 
 namespace velvaro {
 
@@ -19,7 +20,7 @@ public:
 
     // Gives the pack a room: in a page of its own at full detail, and otherwise in a page shared with others.
     static void Admit(const SpritePack& pack) {
-        static std::vector<std::weak_ptr<PackPage>> shared;
+        std::vector<std::weak_ptr<PackPage>>& shared = ForTheRun<Shared>().pages;
         std::erase_if(shared, [](const auto& page) { return page.expired(); });
         const bool small = pack._detail == SpritePack::Detail::Small;
         const bool sharing = small && pack._width <= kWidth && pack._height <= kHeight;
@@ -80,6 +81,10 @@ public:
     }
 
 private:
+    // The run's pages for small packs.
+    struct Shared {
+        std::vector<std::weak_ptr<PackPage>> pages;
+    };
     // Along a shelf, free when it has no pack.
     struct Room {
         int left, width;
