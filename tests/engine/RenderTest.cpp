@@ -298,6 +298,8 @@ TEST_P(PixelTest, APackInTheRoomOfOneThatWentShowsItsOwnPictures) {
     ASSERT_EQ(before.texture, stays.Packed(0, disc)->texture);
     painter.Draw(before, {}, kAll);
     EXPECT_THAT(Shot().At(24, 40), Looks(kBlue));
+    // The page keeps no more than its last halving's pixels, whether the renderer keeps halvings or not.
+    EXPECT_LT(renderer.TextureBytes(), size_t{16} << 20);
 
     gone.reset();
     const SpritePack next({&disc, 1}, kSmall);

@@ -90,9 +90,11 @@ public:
         if (!original) return;
         _wrote = true;
         const DriverTime::Call driver(_store._driverTime);
-        if (!HasHalvings(_store._renderer)) {
+        if (!_store._halvings) {
+            // A copy that leaves out its first levels is drawn shrunk.
+            const int first = FirstLevel();
             const SDL_Rect here{source.x, source.y, source.width, source.height},
-                there{x, y, source.width, source.height};
+                there{x >> first, y >> first, source.width >> first, source.height >> first};
             SDL_SetRenderTarget(&_store._renderer, _copy);
             SDL_SetTextureBlendMode(original, SDL_BLENDMODE_NONE);
             SDL_RenderCopy(&_store._renderer, original, &here, &there);
@@ -128,8 +130,13 @@ int TextureStore::ChooseDetail() {
 }
 
 int TextureStore::FirstLevelOf(const Texture& texture) const {
-    return !_halvings || texture.Kind() == Texture::Content::Changing ? 0
-                                                                      : std::max(_firstLevel, texture.FinestLevel());
+    switch (texture.Kind()) {
+        case Texture::Content::Fixed: return _halvings ? std::max(_firstLevel, texture.FinestLevel()) : 0;
+        case Texture::Content::Copied:
+            return _halvings ? std::max(_firstLevel, texture.FinestLevel()) : texture.FinestLevel();
+        case Texture::Content::Changing: return 0;
+    }
+    return 0;
 }
 
 bool TextureStore::Has(const Texture& texture) const {

@@ -53,7 +53,8 @@ private:
     Entry Load(const Texture& texture);
     // Sets the first level that copies keep, for the screen's scale now, and gives it.
     int ChooseDetail();
-    // The first level that the copy of this texture keeps.
+    // The first level that the copy of this texture keeps. Without halvings, a copy that is made from others is still
+    // as small as that level, its pictures shrunk as they are copied.
     int FirstLevelOf(const Texture& texture) const;
 
     SDL_Renderer& _renderer;
