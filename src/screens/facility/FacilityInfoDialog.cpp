@@ -84,7 +84,7 @@ bool FacilityInfoDialog::OnBackBtnClicked() {
 void FacilityInfoDialog::OnActionClicked() {
     if (IsForSale()) {
         Buy();
-    } else if (!_data->Used()) {
+    } else if (_data->Owned() && !_data->Used()) {
         Change();
     }
 }
