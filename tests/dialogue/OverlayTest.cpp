@@ -30,6 +30,20 @@ TEST_F(Overlays, TheHandLetsOneTapThroughToItsButtonEvenWhileTheDialogShows) {
     EXPECT_FALSE(Sight::TapPoint(button.GetNode()));
 }
 
+TEST_F(Overlays, AWrittenRectangleNeedsNoHookAndATagKeepsItsBlanks) {
+    Play("[hand_rect,288,712,100,40]好");
+    EXPECT_EQ(BriselHand::Instance()->GetNode().Position(), Vec2(288, 712));
+    Tap(kElsewhere);
+    EXPECT_TRUE(system.IsStop());
+    Tap(button.GetNode());
+    Seconds(.2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Shown(), "好");
+
+    Play("[hand, end ]");
+    EXPECT_THAT(tags, testing::ElementsAre(" end "));
+}
+
 TEST_F(Overlays, FollowAButtonThatWasHandedOverWhileItsScreenOpened) {
     button.GetNode().SetScale(0);
     Play("[hand,go]");

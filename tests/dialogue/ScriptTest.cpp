@@ -177,6 +177,21 @@ TEST_F(Script, ACallbackPausesUntilItsOwnResume) {
     EXPECT_THAT(tags, ElementsAre("one", ""));
 }
 
+TEST_F(Script, TheNextButtonShowsForAnyFlagButZero) {
+    Play("[button_active,1][w][button_active][w][button_active, yes][w][button_active,0]");
+    const Node& next = *Dialog().Search("NextButton");
+    for (const bool shown : {true, false, true, false}) {
+        Frames();
+        EXPECT_EQ(next.ActiveSelf(), shown);
+        system.Next();
+    }
+    system.RemoveDialog(true);
+    Frames();
+    system.SetTextList({"[button_active,1]"}, 0);
+    Frames();
+    EXPECT_TRUE(log.Has("nextButton is null"));
+}
+
 TEST_F(Script, AHookThatRemovesTheDialogEndsTheLineThere) {
     Play("\n[callback,end]more[w]");
     system.callback = [this](const std::string&, const ResumeScript& answer) {
