@@ -100,7 +100,7 @@ double AutoPlay::Minute() const {
 }
 
 void AutoPlay::PlayTo(int lastMission) {
-    if (_driver.IsInFirstPlay()) _driver.PlayFirstTutorial();
+    _driver.OpenTheCafe();
     GuideMissionData& missions = Data().GuideMissionData();
     double since = Minute();
     int slips = 0;

@@ -53,6 +53,8 @@ public:
     Driver& TakeFirstPlayStep();
     // Also true while the first scene shows.
     bool IsInFirstPlay() const;
+    // Waits for the cafe's scene, and plays the first-play tutorial if the player is still in it.
+    Driver& OpenTheCafe();
 
     Driver& Pause();
     Driver& Resume();

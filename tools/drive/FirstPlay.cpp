@@ -45,4 +45,9 @@ Driver& Driver::PlayFirstTutorial() {
     return Until([this] { return CanTap("MissionCardButton"); }, 5, "the mission card");
 }
 
+Driver& Driver::OpenTheCafe() {
+    Until([] { return Stage::Current().SceneName() == "GameScene"; }, 60, "the cafe to open");
+    return IsInFirstPlay() ? PlayFirstTutorial() : *this;
+}
+
 }  // namespace velvaro

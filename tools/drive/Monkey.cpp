@@ -4,7 +4,6 @@
 #include "cafe/tables/TableManager.h"
 #include "dialogue/BriselManager.h"
 #include "engine/core/Strings.h"
-#include "engine/scene/Stage.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/StoredSettings.h"
 #include "tools/drive/Sight.h"
@@ -108,8 +107,7 @@ void Monkey::FindTheWayBack() {
     const int bills = StoredSettings::GetInt(TableManager::PREFS_KEY_BILL_SERIAL);
     for (int stepsBack = 0, secondsServing = 0;;) {
         if (!_driver.IsRunning()) _driver.Relaunch();
-        _driver.Until([] { return Stage::Current().SceneName() == "GameScene"; }, 60, "the cafe to open");
-        if (_driver.IsInFirstPlay()) _driver.PlayFirstTutorial();
+        _driver.OpenTheCafe();
         if (!IsOnMainScreen(_driver)) {
             if (++stepsBack > kMostStepsBack) Fail("no way back to the main screen");
             StepBack();
