@@ -118,6 +118,7 @@ TEST(Avatar, AWaiterWhoIsRerolledStillCarriesItsDishes) {
     player.Frames(3);
     EXPECT_EQ(&EmployeeOf(JobType::Waiter), &waiter);
     EXPECT_EQ(Shown(waiter.Skeleton(), "head"), "head_cow_1");
+    EXPECT_EQ(waiter.Skeleton().Data()->path, "Cat/Shapes/BIG") << "the figure keeps the build of the cat before";
     EXPECT_EQ(Shown(waiter.Skeleton(), "pic_food01"), dish);
 }
 

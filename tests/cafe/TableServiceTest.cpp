@@ -20,6 +20,12 @@ void TapWhenShown(Player& player, FocusLocation area, std::string_view hint) {
     player.Until([&] { return player.CanTap(hint); }, 120, hint).Tap(hint);
 }
 
+// The name of the dish that a spot on the first table shows; empty when it shows none.
+std::string DishOn(std::string_view spot) {
+    const Sprite* dish = FirstTable().GetNode().Search(spot)->Require<SpriteRenderer>().GetSprite();
+    return dish ? dish->name : "";
+}
+
 // Without staff, up to the meal. Gives its profit.
 int ServeByHand(Player& player) {
     TapWhenShown(player, FocusLocation::IndoorArea, "TableHint1/Order");
@@ -37,6 +43,8 @@ int ServeByHand(Player& player) {
 TEST(TableService, ThePlayerCanSeeAVisitThroughAloneAndIsPaidWhenTheBillCloses) {
     Player player{Saves::AfterTutorial()};
     const int profit = ServeByHand(player);
+    EXPECT_THAT(DishOn("Food1"), testing::StartsWith("Food_"));
+    EXPECT_THAT(DishOn("Drink1"), testing::StartsWith("Drink_"));
     TapWhenShown(player, FocusLocation::IndoorArea, "TableHint1/Checkout");
     EXPECT_TRUE(player.Sees("單號：1"));
     EXPECT_TRUE(player.Sees(fmt::format("利潤：{}", profit)));
@@ -50,6 +58,7 @@ TEST(TableService, ThePlayerCanSeeAVisitThroughAloneAndIsPaidWhenTheBillCloses) 
     player.Wait(1);
     EXPECT_LE(FirstTable().CurrentStatus, Ordering);
     EXPECT_FALSE(player.Find("FxTableClean"));
+    EXPECT_EQ(DishOn("Food1") + DishOn("Drink1"), "") << "the table is cleared";
 }
 
 TEST(TableService, ABillThatIsOpenWhenTheGameQuitsIsPaid) {

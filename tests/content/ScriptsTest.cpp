@@ -59,6 +59,7 @@ protected:
     void ExpectPlaysToItsEnd(const Answers& answers) {
         const size_t complaints = Complaints().size();
         std::string lastTag;
+        int taps = 0;
         system.SetupDialog(BriselSystem::kDefaultDialog, true, false);
         const auto answer = [&](Tags known) {
             return [&, known](const std::string& tag, const auto&) {
@@ -83,7 +84,9 @@ protected:
             if (!system.IsWaitingForNext()) continue;
             ExpectReadable();
             system.Next();
+            ++taps;
         }
+        EXPECT_GT(taps, 0) << "nothing was shown";
         EXPECT_TRUE(system.IsCompleted());
         EXPECT_EQ(lastTag, answers.last);
         const auto all = Complaints();
@@ -115,7 +118,9 @@ private:
 };
 
 TEST_F(Scripts, EveryTutorialPlaysToItsLastTag) {
-    for (const std::string& path : Resources::List("BriselSystemTxt", ".txt")) {
+    const std::vector<std::string> paths = Resources::List("BriselSystemTxt", ".txt");
+    EXPECT_EQ(paths.size(), kAnswers.size()) << "kAnswers lists a script that is not there";
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         const auto answers = kAnswers.find(path.substr(path.find('/') + 1));
         ASSERT_TRUE(answers != kAnswers.end()) << "it needs a row in kAnswers";
@@ -125,7 +130,9 @@ TEST_F(Scripts, EveryTutorialPlaysToItsLastTag) {
 }
 
 TEST_F(Scripts, EveryStorySectionPlaysToItsEnd) {
-    for (const auto& [id, section] : DataModal::Instance().StoryData().SectionDataObjects()) {
+    const auto& sections = DataModal::Instance().StoryData().SectionDataObjects();
+    EXPECT_FALSE(sections.empty());
+    for (const auto& [id, section] : sections) {
         SCOPED_TRACE(id);
         system.ReadTextFromStoryData(id, 0);
         ExpectPlaysToItsEnd({});

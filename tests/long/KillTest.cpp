@@ -82,8 +82,6 @@ struct Holdings {
     int fragments = 0;
 };
 
-// Every stored value with its kind, as it is on the disk.
-
 // Launches the game in this process, lets it reach the cafe, and quits.
 template <class Look = void (*)()>
 auto Launch(const std::filesystem::path& dataFolder, Look look = [] {}) {

@@ -58,7 +58,7 @@ TEST(Reviews, ThoseLeftInTheCafeFillTheListAndPayTheirMission) {
     EXPECT_EQ(player.Data().GuideMissionData().Histories().GetActionDidTimes(GuideMissionActionType::CommentAward), 1);
     player.TapAt(player.CenterOf("RewardButton")).Wait(1);
     EXPECT_FALSE(player.Find("RewardDialog"));
-    EXPECT_TRUE(player.Relaunch().Tap("ReviewButton").Sees("/ 40"));
+    EXPECT_TRUE(player.Relaunch().Tap("ReviewButton").Sees("0 / 40")) << "the reviews that were paid count again";
 }
 
 TEST(Reviews, OnlyTheTenNewestAreKeptAndWhatTheTablesLackIsPassedOver) {
