@@ -1,5 +1,6 @@
 #include "data/missions/FeatureTutorials.h"
 #include "engine/core/Strings.h"
+#include "platform/AdMediation.h"
 #include "support/app/Player.h"
 #include "tools/drive/AutoPlay.h"
 
@@ -13,6 +14,8 @@ constexpr std::array kPrescribedWarnings{
 
 TEST(AutoPlay, APatientPlayerClaimsEveryMissionAtAGoodPaceWithoutAnAd) {
     Player player;
+    int ads = 0;
+    AdMediation::Instance().OnAdClosed.Connect(&player.GetEngine(), [&] { ++ads; });
     std::vector<AutoPlay::Claim> claims;
     AutoPlay(player, [&](const AutoPlay::Claim& claim) {
         fmt::print("mission {} minute {:.0f}\n", claim.mission, claim.minute);
@@ -32,6 +35,7 @@ TEST(AutoPlay, APatientPlayerClaimsEveryMissionAtAGoodPaceWithoutAnAd) {
     EXPECT_GE(claims.back().minute, 4 * 60);
     EXPECT_LE(claims.back().minute, 10 * 60);
     EXPECT_EQ(player.Data().StarRatingData().Index() + 1, Count(player.Data().StarRatingData().List()));
+    EXPECT_EQ(ads, 0) << "the bot watched an ad";
 
     EXPECT_TRUE(player.log.Has("沒有人偵聽 NotifyLoginStatus 這個事件"));
     for (const std::string& line : player.log.Lines(Log::Level::Warning)) {

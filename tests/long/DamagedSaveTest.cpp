@@ -64,19 +64,29 @@ const std::array kDamages{
            }},
 };
 
-// A late save after some minutes of play: draws, merges, staff and dishes, as the monkey leaves them.
+// A late save after some minutes of play: draws, a merge board, staff and dishes, as the monkey leaves them, and what
+// the monkey does not reach: research materials, a review reward and the survey.
 class DamagedSave : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         LogCapture log;
         log.ExpectAnyErrors();
         played = std::make_unique<TempFolder>();
-        Saves::LateGame().WriteTo(played->Path());
+        Saves::LateGame()
+            .WithString("MERGE_MATERIAL", "4;2;7")
+            .WithString("CustomerReviewMissionId", "ReviewMission_4")
+            .WithString("SurvayLastReadDate", "2026/01/05 10:19:07")
+            .WithInt("Velvaro_Survay_status", 1)
+            .WriteTo(played->Path());
         Driver driver({.dataFolder = played->Path()});
         driver.Until([] { return Stage::Current().SceneName() == "GameScene"; }, 60, "the cafe");
         driver.Tap("GachaButton");
         for (int draw = 0; draw < 3; ++draw) driver.Tap("DrawButton").Until("點一下繼續").Tap("點一下繼續").Wait(.5);
-        Monkey(driver, 3).Play(400);
+        Monkey monkey(driver, 3);
+        monkey.FindTheWayBack();
+        driver.Tap("SynthesisButton").Wait(1);
+        for (int item = 0; item < 8; ++item) driver.Tap("GenerateButton").Wait(.3);
+        monkey.Play(400);
     }
     static void TearDownTestSuite() { played.reset(); }
 
