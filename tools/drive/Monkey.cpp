@@ -4,6 +4,7 @@
 #include "cafe/tables/TableManager.h"
 #include "dialogue/BriselManager.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/StoredSettings.h"
@@ -43,7 +44,11 @@ bool IsOnMainScreen(const Driver& driver) {
 }  // namespace
 
 void Monkey::Play(int actions) {
-    for (int action = 0; action < actions; ++action) Act();
+    for (int action = 0; action < actions; ++action) {
+        Act();
+        // As the game's window draws, at moments far apart or close together.
+        if (_driver.IsRunning() && Chance(.5)) _driver.GetRenderer().DrawFrame(Renderer::Unready::Hold);
+    }
     FindTheWayBack();
 }
 
