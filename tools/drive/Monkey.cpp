@@ -134,9 +134,9 @@ void Monkey::StepBack() {
     } else if (_driver.Find("BriselHand")) {
         _driver.TapAt(_driver.CenterOf("BriselHand")).Wait(.5);
     } else if (_driver.Find("HandAndArrow")) {
-        // The merge board's first lesson: a hand that slides one cell to the right.
+        // The merge board's first lesson: a hand that slides one cell, 90 of the design's pixels, to the right.
         const Vec2 hand = _driver.CenterOf("HandAndArrow");
-        _driver.Drag(hand, hand + Vec2(90, 0)).Wait(.5);
+        _driver.Drag(hand, hand + Vec2(90 * Screen::Scale(), 0)).Wait(.5);
     } else if (_driver.Find("NameDoneButton") && TapIfReachable("NameField")) {
         // A name that is too long or empty keeps the field open.
         if (Input::Current().IsTextInputActive()) _driver.Type(std::string(40, '\b') + "小花\n");
