@@ -4,6 +4,7 @@
 #include "cafe/tables/TableManager.h"
 #include "dialogue/BriselManager.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/StoredSettings.h"
 #include "tools/drive/Sight.h"
@@ -42,7 +43,11 @@ bool IsOnMainScreen(const Driver& driver) {
 }  // namespace
 
 void Monkey::Play(int actions) {
-    for (int action = 0; action < actions; ++action) Act();
+    for (int action = 0; action < actions; ++action) {
+        Act();
+        // As the game's window draws, at moments far apart or close together.
+        if (_driver.IsRunning() && Chance(.5)) _driver.GetRenderer().DrawFrame(Renderer::Unready::Hold);
+    }
     FindTheWayBack();
 }
 
@@ -127,9 +132,9 @@ void Monkey::StepBack() {
     } else if (_driver.Find("BriselHand")) {
         _driver.TapAt(_driver.CenterOf("BriselHand")).Wait(.5);
     } else if (_driver.Find("HandAndArrow")) {
-        // The merge board's first lesson: a hand that slides one cell to the right.
+        // The merge board's first lesson: a hand that slides one cell, 90 of the design's pixels, to the right.
         const Vec2 hand = _driver.CenterOf("HandAndArrow");
-        _driver.Drag(hand, hand + Vec2(90, 0)).Wait(.5);
+        _driver.Drag(hand, hand + Vec2(90 * Screen::Scale(), 0)).Wait(.5);
     } else if (_driver.Find("NameDoneButton") && TapIfReachable("NameField")) {
         // A name that is too long or empty keeps the field open.
         if (Input::Current().IsTextInputActive()) _driver.Type(std::string(40, '\b') + "小花\n");

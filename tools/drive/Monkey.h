@@ -1,5 +1,6 @@
 // Plays like a monkey: random taps, drags, keys, typing, pauses, clock jumps and relaunches, through the same input
-// as a player's, and then checks that a player could still find the way back to the main screen.
+// as a player's and with frames drawn between them, and then checks that a player could still find the way back to
+// the main screen.
 #pragma once
 
 #include <random>
