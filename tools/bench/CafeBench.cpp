@@ -22,11 +22,23 @@ constexpr int kComparedFrames = 600;
 constexpr auto kFramePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 // From the tap to well past the opening animation and the asynchronous load before it.
 constexpr double kOpening = 1;
-// Every screen and dialog that the main screen opens; the survey shows in a program of its own.
-constexpr std::array kScreenButtons{
-    "FacilityButton",   "MenuButton",    "EmployeeButton", "ClosetButton",     "ResearchButton",
-    "SynthesisButton",  "GachaButton",   "StoryButton",    "CollectionButton", "ReviewButton",
-    "StarRatingButton", "MissionButton", "SettingButton",  "MoneyButton",
+// Every screen and dialog that the main screen opens, and those that open from them in turn: the wardrobe behind its
+// cat, a position's cat picker and a story's chapter. The survey shows in a program of its own.
+const std::vector<std::vector<const char*>> kScreenPaths{
+    {"FacilityButton"},
+    {"MenuButton"},
+    {"EmployeeButton", "Waiter_1"},
+    {"ClosetButton", "Cat1"},
+    {"ResearchButton"},
+    {"SynthesisButton"},
+    {"GachaButton"},
+    {"StoryButton", "Chapter_1"},
+    {"CollectionButton"},
+    {"ReviewButton"},
+    {"StarRatingButton"},
+    {"MissionButton"},
+    {"SettingButton"},
+    {"MoneyButton"},
 };
 
 }  // namespace
@@ -83,20 +95,23 @@ Samples CafeBench::Play(Drawing drawing, double seconds) {
     return _frames;
 }
 
-double CafeBench::OpenAndClose(std::string_view button) {
-    const auto point = _driver.TapPoint(button);
-    if (!point) throw std::runtime_error(fmt::format("{} cannot be tapped", button));
+double CafeBench::OpenAndClose(std::span<const char* const> path) {
     _drawing = Drawing::Rendered;
-    _frames.values.clear();
-    _ownFrames.values.clear();
     _paced = true;
-    _driver.TapAt(*point).Wait(kOpening);
+    double worst = 0;
+    for (const char* target : path) {
+        const auto point = _driver.TapPoint(target);
+        if (!point) throw std::runtime_error(fmt::format("{} cannot be tapped", target));
+        _frames.values.clear();
+        _ownFrames.values.clear();
+        _driver.TapAt(*point).Wait(kOpening);
+        worst = std::max(worst, _ownFrames.Max());
+        fmt::print(stderr, "{} opens with a worst frame of {:.1f} ms without the driver's time, {:.1f} ms with it\n",
+                   target, _ownFrames.Max(), _frames.Max());
+    }
     _paced = false;
-    const double worst = _ownFrames.Max();
-    fmt::print(stderr, "{} opens with a worst frame of {:.1f} ms without the driver's time, {:.1f} ms with it\n",
-               button, worst, _frames.Max());
-    for (int tries = 0; !_driver.CanTap(button); ++tries) {
-        if (tries == 5) throw std::runtime_error(fmt::format("what {} opened does not close", button));
+    for (int tries = 0; !_driver.CanTap(path.front()); ++tries) {
+        if (tries == 5) throw std::runtime_error(fmt::format("what {} opened does not close", path.front()));
         _driver.Back().Wait(.3);
     }
     return worst;
@@ -127,7 +142,7 @@ void CafeBench::MeasureFrames() {
     Report("frame_vs_floor", frames.Mean() / floors.Mean());
 
     double worst = 0;
-    for (const char* button : kScreenButtons) worst = std::max(worst, OpenAndClose(button));
+    for (const auto& path : kScreenPaths) worst = std::max(worst, OpenAndClose(path));
     Report("screen_open_ms", worst);
 }
 

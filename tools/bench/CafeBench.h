@@ -2,6 +2,8 @@
 // frame is timed alone, so that the driver's work between frames is left out.
 #pragma once
 
+#include <span>
+
 #include "engine/render/Painter.h"
 #include "tools/bench/Measure.h"
 #include "tools/drive/Driver.h"
@@ -26,7 +28,8 @@ private:
     // The frames of so many seconds of play.
     Samples Play(Drawing drawing, double seconds);
     // The worst frame while the screen behind a button of the main screen opens, less the driver's time.
-    double OpenAndClose(std::string_view button);
+    // Taps each of the path in turn, and then goes back until the first can be tapped again.
+    double OpenAndClose(std::span<const char* const> path);
 
     Driver _driver;
     // From the moment the cafe is open.
