@@ -27,8 +27,8 @@ private:
     void KeepQueuesFull();
     // The frames of so many seconds of play.
     Samples Play(Drawing drawing, double seconds);
-    // The worst frame while the screen behind a button of the main screen opens, less the driver's time.
-    // Taps each of the path in turn, and then goes back until the first can be tapped again.
+    // The worst frame, less the driver's time, while the screens behind a path of taps from the main screen open;
+    // then goes back until the path's first button can be tapped again.
     double OpenAndClose(std::span<const char* const> path);
 
     Driver _driver;
