@@ -4,9 +4,11 @@
 #include "cafe/sound/AudioManager.h"
 #include "engine/core/Build.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "platform/Deployment.h"
 #include "support/app/Player.h"
 #include "support/platform/ScopedVariable.h"
+#include "widgets/stack/PushScene.h"
 
 namespace velvaro {
 namespace {
@@ -99,6 +101,19 @@ TEST(QuitGame, AsksFirstAndKeepsTheProgress) {
     player.Back().Tap("QuitButton");
     EXPECT_FALSE(player.IsRunning());
     EXPECT_EQ(player.Relaunch().Coins(), 7);
+}
+
+TEST(QuitGame, TwoBackPressesOneFrameApartAskOnce) {
+    Player player{Saves::AfterTutorial()};
+    for (int press = 0; press < 2; ++press) {
+        Input::Current().KeyDown(Key::Escape);
+        Input::Current().KeyUp(Key::Escape);
+        player.Frames(1);
+    }
+    player.Wait(1);
+    EXPECT_EQ(Count(PushScene::Instance()->Layers()), 1);
+    EXPECT_FALSE(player.Back().Wait(.5).Sees("離開遊戲"));
+    EXPECT_TRUE(player.CanTap("設施"));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace velvaro {
 
-void TapShield::SetUp(Node& screen, bool up) {
-    if (up == IsUp()) return;
+void TapShield::Show(Node& screen, bool up) {
+    if (up == (_cover && _cover->ActiveSelf())) return;
     if (!_cover) {
         _cover = &screen.AddChild("TapShield");
         _cover->Stretch();
