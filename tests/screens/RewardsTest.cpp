@@ -1,3 +1,4 @@
+#include "engine/core/Resources.h"
 #include "platform/StoredSettings.h"
 #include "screens/main/MainGameUI.h"
 #include "screens/rewards/RewardAccessory.h"
@@ -20,6 +21,16 @@ private:
     Task<> Leave() override { co_return; }
 };
 VELVARO_COMPONENT(RewardWithoutTemplate);
+
+// Its template is given by each test.
+class RewardMisbuilt : public Reward {
+public:
+    static Task<> Show() { return Present(nullptr, RewardTitle::GET, &RewardMisbuilt::Leave); }
+
+private:
+    Task<> Leave() override { co_return; }
+};
+VELVARO_COMPONENT(RewardMisbuilt);
 
 namespace {
 
@@ -171,6 +182,22 @@ TEST(Rewards, APresentationOutlivesItsCallerAndAMissingOneLetsTheCallerGoOn) {
     EXPECT_NO_THROW(missing.Result());
     EXPECT_TRUE(player.log.Has("RewardWithoutTemplate cannot be shown"));
     EXPECT_TRUE(player.CanTap("設施"));
+}
+
+TEST(Rewards, AnyOtherFailureOfTheLoadFaultsTheShowAndLeavesNoDialog) {
+    for (const auto& [content, error] : {std::pair{"{name: Plain}", "RewardMisbuilt"},
+                                         {"{name: Odd, Image: {colour: red}}", "colour"},
+                                         {"{RewardGeneric: {}}", "RewardMisbuilt"}}) {
+        SCOPED_TRACE(content);
+        Player player{Saves::AfterTutorial()};
+        Resources::Provide("Prefabs/Dialog/RewardDialog/RewardMisbuilt.yaml", content);
+        Task<> shown = RewardMisbuilt::Show();
+        player.Frames(3);
+        ASSERT_TRUE(shown.IsDone());
+        EXPECT_THAT([&] { shown.Result(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(error)));
+        EXPECT_FALSE(player.Find("RewardDialog"));
+        EXPECT_TRUE(player.CanTap("設施"));
+    }
 }
 
 TEST(Rewards, ARiseOfTheStarLevelChangesTheBadgeAndCountsOnceDismissed) {
