@@ -13,24 +13,15 @@
 
 namespace velvaro {
 
-class RewardWithoutTemplate : public Reward {
+// Its template is missing, unless a test gives one.
+class RewardStub : public Reward {
 public:
-    static Task<> Show() { return Present(nullptr, RewardTitle::GET, &RewardWithoutTemplate::Leave); }
+    static Task<> Show() { return Present(nullptr, RewardTitle::GET, &RewardStub::Leave); }
 
 private:
     Task<> Leave() override { co_return; }
 };
-VELVARO_COMPONENT(RewardWithoutTemplate);
-
-// Its template is given by each test.
-class RewardMisbuilt : public Reward {
-public:
-    static Task<> Show() { return Present(nullptr, RewardTitle::GET, &RewardMisbuilt::Leave); }
-
-private:
-    Task<> Leave() override { co_return; }
-};
-VELVARO_COMPONENT(RewardMisbuilt);
+VELVARO_COMPONENT(RewardStub);
 
 namespace {
 
@@ -176,22 +167,22 @@ TEST(Rewards, APresentationOutlivesItsCallerAndAMissingOneLetsTheCallerGoOn) {
     }
     EXPECT_TRUE(player.Tap(kHint).Wait(1).CanTap("設施"));
 
-    Task<> missing = RewardWithoutTemplate::Show();
+    Task<> missing = RewardStub::Show();
     player.Frames(3);
     ASSERT_TRUE(missing.IsDone());
     EXPECT_NO_THROW(missing.Result());
-    EXPECT_TRUE(player.log.Has("RewardWithoutTemplate cannot be shown"));
+    EXPECT_TRUE(player.log.Has("RewardStub cannot be shown"));
     EXPECT_TRUE(player.CanTap("設施"));
 }
 
 TEST(Rewards, AnyOtherFailureOfTheLoadFaultsTheShowAndLeavesNoDialog) {
-    for (const auto& [content, error] : {std::pair{"{name: Plain}", "RewardMisbuilt"},
+    for (const auto& [content, error] : {std::pair{"{name: Plain}", "RewardStub"},
                                          {"{name: Odd, Image: {colour: red}}", "colour"},
-                                         {"{RewardGeneric: {}}", "RewardMisbuilt"}}) {
+                                         {"{RewardGeneric: {}}", "RewardStub"}}) {
         SCOPED_TRACE(content);
         Player player{Saves::AfterTutorial()};
-        Resources::Provide("Prefabs/Dialog/RewardDialog/RewardMisbuilt.yaml", content);
-        Task<> shown = RewardMisbuilt::Show();
+        Resources::Provide("Prefabs/Dialog/RewardDialog/RewardStub.yaml", content);
+        Task<> shown = RewardStub::Show();
         player.Frames(3);
         ASSERT_TRUE(shown.IsDone());
         EXPECT_THAT([&] { shown.Result(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(error)));
