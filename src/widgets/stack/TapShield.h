@@ -8,7 +8,7 @@ namespace velvaro {
 
 class TapShield {
 public:
-    void Show(Node& screen, bool up);
+    void Show(Node& screen, bool closing);
 
 private:
     Ref<Node> _cover;
