@@ -103,17 +103,23 @@ TEST(QuitGame, AsksFirstAndKeepsTheProgress) {
     EXPECT_EQ(player.Relaunch().Coins(), 7);
 }
 
-TEST(QuitGame, TwoBackPressesOneFrameApartAskOnce) {
-    Player player{Saves::AfterTutorial()};
-    for (int press = 0; press < 2; ++press) {
-        Input::Current().KeyDown(Key::Escape);
-        Input::Current().KeyUp(Key::Escape);
-        player.Frames(1);
+TEST(QuitGame, TwoBackPressesOneFrameApartCountOnce) {
+    for (const bool screenOpen : {false, true}) {
+        SCOPED_TRACE(screenOpen);
+        Player player{Saves::AfterTutorial()};
+        if (screenOpen) player.Tap("設施").Wait(.5);
+        for (int press = 0; press < 2; ++press) {
+            Input::Current().KeyDown(Key::Escape);
+            Input::Current().KeyUp(Key::Escape);
+            player.Frames(1);
+        }
+        player.Wait(1);
+        EXPECT_EQ(player.Sees("離開遊戲"), !screenOpen) << "one prompt, or only the screen closed";
+        EXPECT_EQ(Count(PushScene::Instance()->Layers()), screenOpen ? 0 : 1);
+        if (!screenOpen) player.Back().Wait(.5);
+        EXPECT_FALSE(player.Sees("離開遊戲") || player.Find("FacilityLayer"));
+        EXPECT_TRUE(player.CanTap("設施"));
     }
-    player.Wait(1);
-    EXPECT_EQ(Count(PushScene::Instance()->Layers()), 1);
-    EXPECT_FALSE(player.Back().Wait(.5).Sees("離開遊戲"));
-    EXPECT_TRUE(player.CanTap("設施"));
 }
 
 }  // namespace
