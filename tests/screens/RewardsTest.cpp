@@ -1,3 +1,4 @@
+#include "engine/core/Resources.h"
 #include "platform/StoredSettings.h"
 #include "screens/main/MainGameUI.h"
 #include "screens/rewards/RewardAccessory.h"
@@ -12,14 +13,15 @@
 
 namespace velvaro {
 
-class RewardWithoutTemplate : public Reward {
+// Its template is missing, unless a test gives one.
+class RewardStub : public Reward {
 public:
-    static Task<> Show() { return Present(nullptr, RewardTitle::GET, &RewardWithoutTemplate::Leave); }
+    static Task<> Show() { return Present(nullptr, RewardTitle::GET, &RewardStub::Leave); }
 
 private:
     Task<> Leave() override { co_return; }
 };
-VELVARO_COMPONENT(RewardWithoutTemplate);
+VELVARO_COMPONENT(RewardStub);
 
 namespace {
 
@@ -165,12 +167,28 @@ TEST(Rewards, APresentationOutlivesItsCallerAndAMissingOneLetsTheCallerGoOn) {
     }
     EXPECT_TRUE(player.Tap(kHint).Wait(1).CanTap("設施"));
 
-    Task<> missing = RewardWithoutTemplate::Show();
+    Task<> missing = RewardStub::Show();
     player.Frames(3);
     ASSERT_TRUE(missing.IsDone());
     EXPECT_NO_THROW(missing.Result());
-    EXPECT_TRUE(player.log.Has("RewardWithoutTemplate cannot be shown"));
+    EXPECT_TRUE(player.log.Has("RewardStub cannot be shown"));
     EXPECT_TRUE(player.CanTap("設施"));
+}
+
+TEST(Rewards, AnyOtherFailureOfTheLoadFaultsTheShowAndLeavesNoDialog) {
+    for (const auto& [content, error] : {std::pair{"{name: Plain}", "RewardStub"},
+                                         {"{name: Odd, Image: {colour: red}}", "colour"},
+                                         {"{RewardGeneric: {}}", "RewardStub"}}) {
+        SCOPED_TRACE(content);
+        Player player{Saves::AfterTutorial()};
+        Resources::Provide("Prefabs/Dialog/RewardDialog/RewardStub.yaml", content);
+        Task<> shown = RewardStub::Show();
+        player.Frames(3);
+        ASSERT_TRUE(shown.IsDone());
+        EXPECT_THAT([&] { shown.Result(); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(error)));
+        EXPECT_FALSE(player.Find("RewardDialog"));
+        EXPECT_TRUE(player.CanTap("設施"));
+    }
 }
 
 TEST(Rewards, ARiseOfTheStarLevelChangesTheBadgeAndCountsOnceDismissed) {

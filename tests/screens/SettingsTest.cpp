@@ -4,9 +4,11 @@
 #include "cafe/sound/AudioManager.h"
 #include "engine/core/Build.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "platform/Deployment.h"
 #include "support/app/Player.h"
 #include "support/platform/ScopedVariable.h"
+#include "widgets/stack/PushScene.h"
 
 namespace velvaro {
 namespace {
@@ -99,6 +101,25 @@ TEST(QuitGame, AsksFirstAndKeepsTheProgress) {
     player.Back().Tap("QuitButton");
     EXPECT_FALSE(player.IsRunning());
     EXPECT_EQ(player.Relaunch().Coins(), 7);
+}
+
+TEST(QuitGame, TwoBackPressesOneFrameApartCountOnce) {
+    for (const bool screenOpen : {false, true}) {
+        SCOPED_TRACE(screenOpen);
+        Player player{Saves::AfterTutorial()};
+        if (screenOpen) player.Tap("設施").Wait(.5);
+        for (int press = 0; press < 2; ++press) {
+            Input::Current().KeyDown(Key::Escape);
+            Input::Current().KeyUp(Key::Escape);
+            player.Frames(1);
+        }
+        player.Wait(1);
+        EXPECT_EQ(player.Sees("離開遊戲"), !screenOpen) << "one prompt, or only the screen closed";
+        EXPECT_EQ(Count(PushScene::Instance()->Layers()), screenOpen ? 0 : 1);
+        if (!screenOpen) player.Back().Wait(.5);
+        EXPECT_FALSE(player.Sees("離開遊戲") || player.Find("FacilityLayer"));
+        EXPECT_TRUE(player.CanTap("設施"));
+    }
 }
 
 }  // namespace

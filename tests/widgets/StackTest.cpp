@@ -146,16 +146,21 @@ TEST_F(Stack, WithNoHandlerBackPopsAndAtTheBottomOffersToQuitOutsideTheTutorial)
 
     DataModal::Instance().ProfileData().SetNewbie(false);
     Back();
+    Back();
     Settle();
     EXPECT_TRUE(Sees("UILayer/QuitGameLayer"));
+    EXPECT_EQ(Depth(), 2) << "a prompt that is still loading counts as open";
 }
 
 TEST_F(Stack, AHandlerThatThrowsOrAMissingTemplateChangesNothing) {
     const auto layer = Open("Stubborn", "RecordingLayer");
-    Back();
     PushScene::Open("Nowhere");
+    {
+        const auto dropped = PushScene::LoadPushLayerAndPush("Nowhere");
+    }
     Settle();
-    EXPECT_TRUE(log.Has("此Layer沒有實作OnKeyBackPressed"));
+    Back();
+    EXPECT_TRUE(log.Has("此Layer沒有實作OnKeyBackPressed")) << "loads that end unpushed give the key back";
     EXPECT_TRUE(log.Has("Prefabs/Nowhere"));
     EXPECT_TRUE(layer->ActiveSelf());
     EXPECT_EQ(Depth(), 1);

@@ -1,6 +1,7 @@
 // What all presentations of a reward share: an entrance, one tap or the back key, and a close that takes the dialog
 // with it. None changes game data. Each has a static Show, which completes when its dialog is gone; once the dialog is
-// open, the presentation goes on even if nobody waits for it any more.
+// open, the presentation goes on even if nobody waits for it any more. A presentation without a template is passed
+// over, and any other failure faults Show.
 #pragma once
 
 #include "engine/ui/Canvas.h"

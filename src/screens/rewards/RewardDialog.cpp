@@ -1,6 +1,7 @@
 #include "screens/rewards/RewardDialog.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "screens/rewards/Reward.h"
@@ -29,28 +30,33 @@ void RewardDialog::Describe(ComponentSchema& s) {
         .Handler("OnBackBtnClicked", &RewardDialog::OnBackBtnClicked);
 }
 
-Task<Ref<Node>> RewardDialog::LoadContent(std::string className, Ref<Node> targetParent) {
-    Ref<Node> frame;
-    try {
-        frame = co_await DialogManager::LoadDialogAsync(std::string(kFramePath), targetParent);
-        auto& dialog = frame->Require<RewardDialog>();
-        Node& content = Instantiate(fmt::format("{}/{}", kFramePath, className), *dialog._rewardRoot);
-        dialog._reward = &content.Require<Reward>();
-        dialog._reward->SetRewardDialog(dialog);
-        dialog.SetDialogName("RewardDialog_" + className);
-        DialogManager::AddDialog(dialog);
-
-        Log::Info("獎勵視窗 除了背景以外的物件都設定為不能click");
-        for (Graphic* graphic : frame->GetAllInChildren<Graphic>(true))
-            graphic->SetRaycastTarget(graphic == dialog.BlockImage());
-        co_return &content;
-    } catch (const TaskCancelled&) {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Error("{} cannot be shown: {}", className, error.what());
-        if (frame) frame->Destroy();
+Task<Ref<Reward>> RewardDialog::LoadContent(std::string className, Ref<Node> targetParent, Reward& (*take)(Node&)) {
+    const std::string contentPath = fmt::format("{}/{}", kFramePath, className);
+    for (const std::string_view path : {kFramePath, std::string_view(contentPath)}) {
+        if (Resources::Exists(path)) continue;
+        Log::Error("{} cannot be shown: there is no template \"{}\"", className, path);
         co_return nullptr;
     }
+
+    const Ref<Node> frame = co_await DialogManager::LoadDialogAsync(std::string(kFramePath), targetParent);
+    RewardDialog* dialog = nullptr;
+    Ref<Reward> reward;
+    try {
+        dialog = &frame->Require<RewardDialog>();
+        reward = &take(Instantiate(contentPath, *dialog->_rewardRoot));
+    } catch (...) {
+        frame->Destroy();
+        throw;
+    }
+    dialog->_reward = reward;
+    reward->SetRewardDialog(*dialog);
+    dialog->SetDialogName("RewardDialog_" + className);
+    DialogManager::AddDialog(*dialog);
+
+    Log::Info("獎勵視窗 除了背景以外的物件都設定為不能click");
+    for (Graphic* graphic : frame->GetAllInChildren<Graphic>(true))
+        graphic->SetRaycastTarget(graphic == dialog->BlockImage());
+    co_return reward;
 }
 
 void RewardDialog::OnKeyBackPressed() {

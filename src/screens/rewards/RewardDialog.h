@@ -14,12 +14,13 @@ class RewardDialog : public BaseDialog {
 public:
     static void Describe(ComponentSchema& s);
 
-    // Opens a frame with the presentation T in it. When that cannot be loaded, the error is logged and the result
-    // empty.
+    // Opens a frame with the presentation T in it. When the frame's or T's template is missing, that is logged and
+    // the result is empty; any other failure is thrown, and leaves no frame.
     template <class T>
     static Task<Ref<T>> Load(Ref<Node> targetParent = nullptr) {
-        const Ref<Node> content = co_await LoadContent(std::string(ComponentType::NameOf(typeid(T))), targetParent);
-        co_return content ? content->Get<T>() : nullptr;
+        const Ref<Reward> reward = co_await LoadContent(std::string(ComponentType::NameOf(typeid(T))), targetParent,
+                                                        [](Node& content) -> Reward& { return content.Require<T>(); });
+        co_return static_cast<T*>(reward.Get());
     }
 
     void SetTitle(RewardTitle title);
@@ -34,7 +35,7 @@ public:
     void OnBackBtnClicked() { OnKeyBackPressed(); }
 
 private:
-    static Task<Ref<Node>> LoadContent(std::string className, Ref<Node> targetParent);
+    static Task<Ref<Reward>> LoadContent(std::string className, Ref<Node> targetParent, Reward& (*take)(Node&));
     void Shine();
 
     Ref<Node> _titleTransfrom;

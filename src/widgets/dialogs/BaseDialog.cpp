@@ -45,7 +45,8 @@ void BaseDialog::StartDialogAnimation() {
 
 void BaseDialog::CloseDialogAnimation() {
     if (IsClosing()) return;
-    _shield.SetUp(GetNode(), true);
+    _didCloseAnimation = true;
+    _shield.Show(GetNode(), true);
     _opening.Kill();
     _blockImage->SetAlpha(0);
     tween::Scale(_mainRectTrans, 0.f, _animationTime).OnComplete(this, [this] { FinishClosing(); });

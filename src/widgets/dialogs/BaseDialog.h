@@ -25,7 +25,8 @@ public:
     Node* MainRectTrans() const { return _mainRectTrans; }
 
     bool IsActive() const override { return GetNode().ActiveSelf(); }
-    bool IsClosing() const override { return _shield.IsUp(); }
+    // From the start of the close on.
+    bool IsClosing() const override { return _didCloseAnimation; }
     void OnKeyBackPressed() override { CloseDialogAnimation(); }
 
     // Only the first opening is animated.
@@ -56,6 +57,7 @@ private:
     bool _isManagement = false;
     int _insertionOrder = 0;
     bool _didOpenAnimation = false;
+    bool _didCloseAnimation = false;
     Tween _opening;
     TapShield _shield;
 };

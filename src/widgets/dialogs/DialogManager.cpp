@@ -39,7 +39,8 @@ Task<> DialogManager::ShowToast(std::string message) {
 }
 
 Task<Ref<Node>> DialogManager::LoadDialogAsync(std::string path, Ref<Node> targetParent) {
-    if (!targetParent) targetParent = &Instance()->GetNode();
+    if (!targetParent && Instance()) targetParent = &Instance()->GetNode();
+    if (!targetParent) throw std::runtime_error(path + ": there is no dialog manager to hold it");
     co_await NextFrame();
     if (!targetParent) throw TaskCancelled();
     co_return &PlaceOver(path, *targetParent);

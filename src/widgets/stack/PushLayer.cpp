@@ -20,7 +20,8 @@ void PushLayer::OnStart() {
 
 void PushLayer::Toggle(bool show, bool destroy) {
     _tween.Kill();
-    _shield.SetUp(GetNode(), !show);
+    _closing = !show;
+    _shield.Show(GetNode(), _closing);
     if (_blockImage) _blockImage->SetActive(show);
     Log::Guard([&] { show ? OnLayerTweenOpenBegin() : OnLayerTweenCloseBegin(); });
     if (!IsAnimation() || !_mainContentTrans) return FinishToggle(show, destroy);

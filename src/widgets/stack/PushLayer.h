@@ -17,7 +17,7 @@ public:
     virtual void SetIsAnimation(bool animate) { _isAnimation = animate; }
     virtual bool IsActive() const { return GetNode().ActiveSelf(); }
     // From the start of a hide until the next show.
-    virtual bool IsClosing() const { return _shield.IsUp(); }
+    virtual bool IsClosing() const { return _closing; }
     Node* MainContentTrans() const { return _mainContentTrans; }
     Node* BlockImage() const { return _blockImage; }
 
@@ -38,6 +38,7 @@ private:
     Ref<Node> _mainContentTrans;
     Ref<Node> _blockImage;
     bool _isAnimation = true;
+    bool _closing = false;
     Tween _tween;
     TapShield _shield;
 };

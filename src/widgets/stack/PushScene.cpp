@@ -17,6 +17,17 @@ Task<Ref<Node>> PushScene::LoadPushLayerAsync(std::string name) {
 }
 
 Task<Ref<Node>> PushScene::LoadPushLayerAndPush(std::string name) {
+    // Counted until the load ends in whatever way, the task's end included.
+    struct Loading {
+        explicit Loading(PushScene* stack) : stack(stack) {
+            if (stack) ++stack->_loading;
+        }
+        ~Loading() {
+            if (stack) --stack->_loading;
+        }
+        Ref<PushScene> stack;
+    };
+    const Loading loading(Instance());
     const Ref<Node> layer = co_await LoadPushLayerAsync(std::move(name));
     PushLayer(layer);
     co_return layer;
@@ -44,7 +55,10 @@ void PushScene::PopLayer(int popCount) {
     const std::vector popped(layers.begin() + kept, layers.end());
     layers.resize(kept);
     const Ref<Node> uncovered = layers.empty() ? nullptr : layers.back();
-    for (Node* layer : popped) Toggle(layer, false, true);
+    for (Node* layer : popped) {
+        if (layer && layer->Get<velvaro::PushLayer>()) Instance()->_closing.emplace_back(layer);
+        Toggle(layer, false, true);
+    }
     if (!layers.empty() && layers.back().Get() == uncovered.Get()) Toggle(uncovered, true);
 }
 
@@ -67,7 +81,7 @@ void PushScene::OnFrame() {
 }
 
 void PushScene::DispatchBackKey() {
-    if (IsPoppedLayerClosing()) return;
+    if (IsInTransit()) return;
     if (_backKeyArray.empty()) return _pushLayerArray.size() >= 2 ? PopLayer(1) : OnKeyBackPressed();
     const auto handler = std::find_if(_backKeyArray.rbegin(), _backKeyArray.rend(), std::mem_fn(&IBackKey::IsActive));
     if (handler == _backKeyArray.rend() || (*handler)->IsClosing()) return;
@@ -78,11 +92,11 @@ void PushScene::DispatchBackKey() {
     }
 }
 
-// The layer that it uncovers may already be listening, and must not take the second half of a double press.
-bool PushScene::IsPoppedLayerClosing() const {
-    return std::ranges::any_of(GetNode().GetAllInChildren<velvaro::PushLayer>(), [this](const auto* layer) {
-        return layer->IsClosing() && std::ranges::count(_pushLayerArray, &layer->GetNode(), &Ref<Node>::Get) == 0;
-    });
+// Such a layer takes the second half of a double press: one still loading counts as open, and the layer that a pop
+// uncovers may already be listening.
+bool PushScene::IsInTransit() {
+    std::erase_if(_closing, [](const Ref<Node>& layer) { return !layer || layer->IsBeingDestroyed(); });
+    return _loading > 0 || !_closing.empty();
 }
 
 void PushScene::OnKeyBackPressed() {

@@ -36,10 +36,14 @@ private:
     void OnCreate() override { SetInstance(this); }
     void OnFrame() override;
     void DispatchBackKey();
-    bool IsPoppedLayerClosing() const;
+    // True while a layer is on its way in or out of the stack.
+    bool IsInTransit();
 
     std::vector<Ref<Node>> _pushLayerArray;
     std::vector<IBackKey*> _backKeyArray;
+    // Popped layers until their close has ended, and the number of layers being loaded to be pushed.
+    std::vector<Ref<Node>> _closing;
+    int _loading = 0;
 };
 
 }  // namespace velvaro

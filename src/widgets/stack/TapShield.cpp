@@ -4,18 +4,18 @@
 
 namespace velvaro {
 
-void TapShield::SetUp(Node& screen, bool up) {
-    if (up == IsUp()) return;
+void TapShield::Show(Node& screen, bool closing) {
+    if (closing == (_cover && _cover->ActiveSelf())) return;
     if (!_cover) {
         _cover = &screen.AddChild("TapShield");
         _cover->Stretch();
         _cover->Add<HitArea>();
     }
     _cover->SetAsLastSibling();
-    _cover->SetActive(up);
+    _cover->SetActive(closing);
     // The cover alone would miss a button on the root, or one that a sorting order lifts above it.
     auto* group = screen.Get<CanvasGroup>();
-    (group ? *group : screen.Add<CanvasGroup>()).SetInteractable(!up);
+    (group ? *group : screen.Add<CanvasGroup>()).SetInteractable(!closing);
 }
 
 }  // namespace velvaro

@@ -1,4 +1,5 @@
-// Covers a closing screen, so that the second half of a double tap reaches neither it nor what lies underneath.
+// Covers a closing screen, so that the second half of a double tap reaches neither it nor what lies underneath. It only
+// shows the screen's own closing state.
 #pragma once
 
 #include "engine/ui/Canvas.h"
@@ -7,8 +8,7 @@ namespace velvaro {
 
 class TapShield {
 public:
-    bool IsUp() const { return _cover && _cover->ActiveSelf(); }
-    void SetUp(Node& screen, bool up);
+    void Show(Node& screen, bool closing);
 
 private:
     Ref<Node> _cover;
