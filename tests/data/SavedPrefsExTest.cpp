@@ -115,6 +115,26 @@ TEST_F(Upload, RestoresProgressOnANewDeviceOnce) {
     EXPECT_TRUE(log.Has("what is not a valid key, value: z"));
 }
 
+TEST_F(Upload, NeverTakesWhatBelongsToTheDeviceFromTheServer) {
+    log.ExpectAnyErrors();
+    Launch();
+    const std::vector<std::string> ownKeys{"SocketData_RID",  "Fingerprintjs_DeviceId", "KEY_BUFFER",
+                                           "KEY_FAIL_BUFFER", "AD_WatchMoneyTs",        "AD_WatchGachaTs"};
+    Login(true, {{{"1SocketData_RID", "99"},
+                  {"2SocketData_UUID", "theirs"},
+                  {"2Fingerprintjs_DeviceId", "theirs"},
+                  {"2KEY_BUFFER", R"({"1i":"99"})"},
+                  {"2KEY_FAIL_BUFFER", R"({"1":{"1i":"99"}})"},
+                  {"2AD_WatchMoneyTs", "9999999999"},
+                  {"2AD_WatchGachaTs", "9999999999"},
+                  {"1i", "12"}}});
+    EXPECT_EQ(SavedPrefsEx::GetInt("i"), 12);
+    EXPECT_EQ(StoredText("SocketData_UUID"), "machine");
+    for (const std::string& key : ownKeys) EXPECT_FALSE(StoredSettings::HasKey(key)) << key;
+    for (const std::string& key : ownKeys) EXPECT_TRUE(log.Has(key + " belongs to this device")) << key;
+    EXPECT_TRUE(log.Has("SocketData_UUID belongs to this device"));
+}
+
 TEST_F(Upload, LeavesTheProgressOfAKnownDeviceAlone) {
     SocketManager::SetRID(7);
     Launch();
@@ -148,6 +168,27 @@ TEST_F(Upload, BringsTheProgressBackFromTheServerToAnEmptyDevice) {
     EXPECT_EQ(Data().CatData().Cats().at(0)->GetSaveString(), cat);
     EXPECT_TRUE(Data().StoryData().IsShowReadItTip("c1"));
     log.Has("沒有人偵聽 NotifyLoginStatus");
+}
+
+TEST_F(Upload, ADamagedBalanceCostsTheServersCopyNothingAndTakesItBack) {
+    log.ExpectAnyErrors();
+    LaunchWithServer();
+    GiveCoins(3000);
+    PlayWithServer(31);
+
+    // Without the server the damage reads as no coins, and nothing that stands in for it waits for upload.
+    StoredSettings::SetString("Velvaro_Money", "3k");
+    Relaunch();
+    Launch();
+    Login(false);
+    GiveCoins(5);
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_THAT(StoredText("KEY_BUFFER"), testing::Not(testing::HasSubstr("Velvaro_Money")));
+
+    StoredSettings::SetString("Velvaro_Money", "3k");
+    LaunchWithServer();
+    EXPECT_EQ(Coins(), 3000);
+    EXPECT_EQ(StoredText("Velvaro_Money_DAMAGED"), "3k");
 }
 
 }  // namespace

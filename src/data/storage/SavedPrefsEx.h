@@ -23,6 +23,9 @@ public:
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
+    // Empties the stored settings and with them what waits for upload, so that nothing of the wiped run is sent.
+    static void DeleteAll();
+
     void SendAndSave();
 
     // Once, when the first login reply has been applied, whether it was a success or not.
@@ -32,6 +35,7 @@ private:
     using Progress = std::map<std::string, std::string>;
 
     static void Record(char prefix, std::string_view key, std::string_view value);
+    static bool IsDamagedNumber(const std::string& entryKey);
     static void Restore(const std::string& entryKey, const std::string& value);
 
     void OnCreate() override;

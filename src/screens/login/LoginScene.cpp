@@ -21,7 +21,7 @@ void WipeUnfinishedFirstRun() {
     if (!ProfileData::StoredNewbie()) return;
     const int rid = SocketManager::RID();
     Log::Warning("Newbie, SavedPrefs.DeleteAll() except RID: {}", rid);
-    StoredSettings::DeleteAll();
+    SavedPrefsEx::DeleteAll();
     if (rid != -1) SocketManager::SetRID(rid);
 }
 
