@@ -1,5 +1,7 @@
 #include "data/storage/SavedPrefsEx.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <thread>
 
 #include "app/LocalServer.h"
@@ -117,22 +119,38 @@ TEST_F(Upload, RestoresProgressOnANewDeviceOnce) {
 
 TEST_F(Upload, NeverTakesWhatBelongsToTheDeviceFromTheServer) {
     log.ExpectAnyErrors();
-    Launch();
-    const std::vector<std::string> ownKeys{"SocketData_RID",  "Fingerprintjs_DeviceId", "KEY_BUFFER",
-                                           "KEY_FAIL_BUFFER", "AD_WatchMoneyTs",        "AD_WatchGachaTs"};
-    Login(true, {{{"1SocketData_RID", "99"},
-                  {"2SocketData_UUID", "theirs"},
-                  {"2Fingerprintjs_DeviceId", "theirs"},
-                  {"2KEY_BUFFER", R"({"1i":"99"})"},
-                  {"2KEY_FAIL_BUFFER", R"({"1":{"1i":"99"}})"},
-                  {"2AD_WatchMoneyTs", "9999999999"},
-                  {"2AD_WatchGachaTs", "9999999999"},
-                  {"1i", "12"}}});
-    EXPECT_EQ(SavedPrefsEx::GetInt("i"), 12);
+    LaunchWithServer();
+    GiveCoins(12);
+    PlayWithServer(31);
+    const std::string rid = StoredText("SocketData_RID");
+    const std::map<std::string, std::string> theirs{{"1SocketData_RID", "99"},
+                                                    {"2SocketData_UUID", "theirs"},
+                                                    {"2Fingerprintjs_DeviceId", "theirs"},
+                                                    {"2KEY_BUFFER", R"({"1Velvaro_Money":"theirs"})"},
+                                                    {"2KEY_FAIL_BUFFER", R"({"1":{"1Velvaro_Money":"theirs"}})"},
+                                                    {"2AD_WatchMoneyTs", "9999999999"},
+                                                    {"2AD_WatchGachaTs", "9999999999"}};
+    {
+        SQLite::Database records((folder.Path() / "server/records.db").string(), SQLite::OPEN_READWRITE);
+        for (const auto& [key, value] : theirs) {
+            SQLite::Statement insert(records, "INSERT OR REPLACE INTO progress VALUES (?, ?, ?)");
+            insert.bind(1, std::stoi(rid));
+            insert.bind(2, key);
+            insert.bind(3, value);
+            insert.exec();
+        }
+    }
+
+    // As a reinstalled game, which takes the whole record.
+    StoredSettings::DeleteAll();
+    LaunchWithServer();
+    EXPECT_EQ(Coins(), 12);
+    EXPECT_EQ(StoredText("SocketData_RID"), rid);
     EXPECT_EQ(StoredText("SocketData_UUID"), "machine");
-    for (const std::string& key : ownKeys) EXPECT_FALSE(StoredSettings::HasKey(key)) << key;
-    for (const std::string& key : ownKeys) EXPECT_TRUE(log.Has(key + " belongs to this device")) << key;
-    EXPECT_TRUE(log.Has("SocketData_UUID belongs to this device"));
+    for (const auto& [key, value] : theirs) {
+        EXPECT_THAT(StoredText(key.substr(1)), testing::Not(testing::HasSubstr(value))) << key;
+        EXPECT_TRUE(log.Has(key.substr(1) + " belongs to this device")) << key;
+    }
 }
 
 TEST_F(Upload, LeavesTheProgressOfAKnownDeviceAlone) {
