@@ -61,6 +61,7 @@ public:
 
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> damaged;
+    std::map<std::string, std::string, std::less<>> copies;
     bool durable = false;
     bool sealed = false;
 
@@ -153,11 +154,18 @@ std::optional<T> As(const Value& value) {
 
 template <class T>
 T Get(std::string_view key, T fallback) {
-    const Value* value = Current().Find(key);
+    Store& store = Current();
+    const Value* value = store.Find(key);
     if (!value) return fallback;
     if (auto held = As<T>(*value)) return std::move(*held);
     KeepDamaged(key);
-    return fallback;
+    const auto copy = store.copies.find(key);
+    auto mended = copy == store.copies.end() ? std::nullopt : As<T>(copy->second);
+    if (!mended) return fallback;
+    Log::Warning("The stored \"{}\" is read as its copy: {}", key, copy->second);
+    store.damaged.erase(copy->first);
+    store.Set(key, *mended);
+    return std::move(*mended);
 }
 
 }  // namespace
@@ -207,6 +215,10 @@ bool WasDamaged(std::string_view key) {
     return Current().damaged.contains(key);
 }
 
+void OfferCopy(std::string_view key, std::string text) {
+    Current().copies[std::string(key)] = std::move(text);
+}
+
 void SetInt(std::string_view key, int value) {
     Current().Set(key, value);
 }
@@ -223,6 +235,7 @@ void DeleteKey(std::string_view key) {
 void DeleteAll() {
     for (const std::string& key : Keys()) DeleteKey(key);
     Current().damaged.clear();
+    Current().copies.clear();
 }
 
 void Save() {

@@ -27,6 +27,8 @@ std::string Show(std::string_view key);
 void KeepDamaged(std::string_view key);
 // Whether a value was kept as damaged in this run: what the game writes in its place is not the player's progress.
 bool WasDamaged(std::string_view key);
+// A copy held elsewhere, which a damaged value of this run reads as, and is mended to, in place of the fallback.
+void OfferCopy(std::string_view key, std::string text);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

@@ -153,11 +153,19 @@ TEST_F(Upload, NeverTakesWhatBelongsToTheDeviceFromTheServer) {
     }
 }
 
+// But for a number that it reads as damaged: the server's copy is better than none.
 TEST_F(Upload, LeavesTheProgressOfAKnownDeviceAlone) {
+    log.ExpectAnyErrors();
     SocketManager::SetRID(7);
+    StoredSettings::SetString("text", "貓");
+    StoredSettings::SetString("broken", "3k");
+    StoredSettings::SetInt("kept", 4);
     Launch();
-    Login(true, {{{"1i", "12"}}});
+    Login(true, {{{"1i", "12"}, {"1text", "5"}, {"1broken", "12"}, {"1kept", "9"}}});
     EXPECT_FALSE(StoredSettings::HasKey("i"));
+    EXPECT_EQ(std::tuple(SavedPrefsEx::GetString("text"), SavedPrefsEx::GetInt("kept")), std::tuple("貓", 4));
+    EXPECT_EQ(SavedPrefsEx::GetInt("broken"), 12);
+    EXPECT_EQ(StoredText("broken_DAMAGED"), "3k");
     EXPECT_EQ(loaded, 1);
 }
 

@@ -160,23 +160,20 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
     Log::Info("OnLoginSuccess, success: {}, useServerProgress: {}, progress: {}", success ? "True" : "False",
               _useServerProgress ? "True" : "False", progress ? std::to_string(progress->size()) : "");
     _loginSuccess = success;
-    if (success && progress) {
-        for (const auto& [entryKey, value] : *progress) {
-            if (_useServerProgress || IsDamagedNumber(entryKey)) Restore(entryKey, value);
-        }
+    if (success && progress && _useServerProgress) {
+        for (const auto& [entryKey, value] : *progress) Restore(entryKey, value);
         StoredSettings::Save();
+    } else if (success && progress) {
+        // The server's copy of a number that this device finds damaged is better than none.
+        for (const auto& [entryKey, value] : *progress) {
+            const std::string key = entryKey.substr(1);
+            const bool number = entryKey.starts_with(VALUE_INT_PREFIX) || entryKey.starts_with(VALUE_FLOAT_PREFIX);
+            if (number && !IsDeviceOnly(key)) StoredSettings::OfferCopy(key, value);
+        }
     }
     _login.disconnect();
     OnProgressLoaded.Raise();
     OnProgressLoaded.Clear();
-}
-
-// A number on this device that holds none is taken back from the server's copy, whose record this device has.
-bool SavedPrefsEx::IsDamagedNumber(const std::string& entryKey) {
-    const std::string_view key = std::string_view(entryKey).substr(std::min<size_t>(1, entryKey.size()));
-    if (entryKey.starts_with(VALUE_INT_PREFIX)) StoredSettings::GetInt(key);
-    if (entryKey.starts_with(VALUE_FLOAT_PREFIX)) StoredSettings::GetFloat(key);
-    return StoredSettings::WasDamaged(key) && !IsDeviceOnly(key);
 }
 
 void SavedPrefsEx::Restore(const std::string& entryKey, const std::string& value) {

@@ -35,7 +35,6 @@ private:
     using Progress = std::map<std::string, std::string>;
 
     static void Record(char prefix, std::string_view key, std::string_view value);
-    static bool IsDamagedNumber(const std::string& entryKey);
     static void Restore(const std::string& entryKey, const std::string& value);
 
     void OnCreate() override;
