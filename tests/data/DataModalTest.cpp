@@ -123,7 +123,7 @@ TEST_F(Save, WhatCanBeReadOfDamagedTextsIsKept) {
     EXPECT_THAT(std::tie(jobs[0].Level, jobs[0].Cats), testing::FieldsAre(1, ElementsAre(2)));
     EXPECT_THAT(std::tie(jobs[1].Level, jobs[1].Cats), testing::FieldsAre(0, ElementsAre(3)));
 
-    StartWithDamaged("GuideMission_History", R"({"Order":12,"Clean":x,"Checkout":3,"Rese)");
+    StartWithDamaged("GuideMission_History", R"({"x,}\"[":1,"Order":12,"Clean":x,"Checkout":3,"Rese)");
     EXPECT_EQ(TimesDone(GuideMissionActionType::Order), 12);
     EXPECT_EQ(TimesDone(GuideMissionActionType::Checkout), 3);
 

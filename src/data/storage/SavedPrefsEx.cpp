@@ -166,9 +166,8 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
     } else if (success && progress) {
         // The server's copy of a number that this device finds damaged is better than none.
         for (const auto& [entryKey, value] : *progress) {
-            const std::string key = entryKey.substr(1);
             const bool number = entryKey.starts_with(VALUE_INT_PREFIX) || entryKey.starts_with(VALUE_FLOAT_PREFIX);
-            if (number && !IsDeviceOnly(key)) StoredSettings::OfferCopy(key, value);
+            if (number && !IsDeviceOnly(entryKey.substr(1))) StoredSettings::OfferCopy(entryKey.substr(1), value);
         }
     }
     _login.disconnect();
