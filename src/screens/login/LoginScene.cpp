@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tweens.h"
-#include "platform/StoredSettings.h"
 #include "platform/Window.h"
 
 namespace velvaro {
