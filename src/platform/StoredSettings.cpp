@@ -3,14 +3,16 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <set>
 #include <variant>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/core/Run.h"
+#include "engine/core/Strings.h"
 
 namespace velvaro::StoredSettings {
 namespace {
@@ -58,6 +60,8 @@ public:
     }
 
     std::map<std::string, Value, std::less<>> values;
+    std::set<std::string, std::less<>> damaged;
+    std::map<std::string, std::string, std::less<>> copies;
     bool durable = false;
     bool sealed = false;
 
@@ -69,7 +73,9 @@ private:
         for (SQLite::Statement rows(*_database, "SELECT key, value FROM settings"); rows.executeStep();) {
             const SQLite::Column value = rows.getColumn(1);
             if (value.isNull()) continue;
-            values[rows.getColumn(0).getString()] = value.isInteger() ? Value(ToInt(value.getDouble()))
+            // An integer too large for an int is kept as its digits, which read as damaged.
+            const bool isInt = value.isInteger() && std::in_range<int>(value.getInt64());
+            values[rows.getColumn(0).getString()] = isInt             ? Value(value.getInt())
                                                     : value.isFloat() ? Value(static_cast<float>(value.getDouble()))
                                                                       : Value(value.getString());
         }
@@ -117,9 +123,49 @@ Store& Current() {
     return ForTheRun<Store>();
 }
 
+std::optional<int> WholeNumber(double number) {
+    if (!std::isfinite(number) || number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+std::optional<int> IntOf(std::string_view text) {
+    if (const auto number = ParseInt(text)) return number;
+    text = Trim(text);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc{} && end == text.end() ? WholeNumber(number) : std::nullopt;
+}
+
 template <class T>
-const T* Get(std::string_view key) {
-    return std::get_if<T>(Current().Find(key));
+std::optional<T> As(const Value& value) {
+    if (const T* same = std::get_if<T>(&value)) return *same;
+    if constexpr (std::is_same_v<T, int>) {
+        if (const float* real = std::get_if<float>(&value)) return WholeNumber(*real);
+        return IntOf(std::get<std::string>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (const int* whole = std::get_if<int>(&value)) return static_cast<float>(*whole);
+        return ParseFloat(std::get<std::string>(value));
+    } else {
+        return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+    }
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    Store& store = Current();
+    const Value* value = store.Find(key);
+    if (!value) return fallback;
+    if (auto held = As<T>(*value)) return std::move(*held);
+    KeepDamaged(key);
+    const auto copy = store.copies.find(key);
+    auto mended = copy == store.copies.end() ? std::nullopt : As<T>(copy->second);
+    if (!mended) return fallback;
+    Log::Warning("The stored \"{}\" is read as its copy: {}", key, copy->second);
+    store.damaged.erase(copy->first);
+    store.Set(key, *mended);
+    return std::move(*mended);
 }
 
 }  // namespace
@@ -129,18 +175,15 @@ void Open(const fs::path& file) {
 }
 
 int GetInt(std::string_view key, int fallback) {
-    const int* value = Get<int>(key);
-    return value ? *value : fallback;
+    return Get(key, fallback);
 }
 
 float GetFloat(std::string_view key, float fallback) {
-    const float* value = Get<float>(key);
-    return value ? *value : fallback;
+    return Get(key, fallback);
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Get<std::string>(key);
-    return value ? *value : std::string(fallback);
+    return Get(key, std::string(fallback));
 }
 
 bool HasKey(std::string_view key) {
@@ -155,7 +198,25 @@ std::vector<std::string> Keys() {
 
 std::string Show(std::string_view key) {
     const Value* value = Current().Find(key);
-    return value ? std::visit([](const auto& held) { return fmt::to_string(held); }, *value) : std::string{};
+    return value ? *As<std::string>(*value) : std::string{};
+}
+
+void KeepDamaged(std::string_view key) {
+    Store& store = Current();
+    store.damaged.emplace(key);
+    const std::string copyKey = fmt::format("{}_DAMAGED", key);
+    std::string value = Show(key);
+    if (const Value* copy = store.Find(copyKey); copy && *copy == Value(value)) return;
+    Log::Error("The stored \"{}\" is damaged; it is kept as \"{}\"", key, copyKey);
+    store.Set(copyKey, std::move(value));
+}
+
+bool WasDamaged(std::string_view key) {
+    return Current().damaged.contains(key);
+}
+
+void OfferCopy(std::string_view key, std::string text) {
+    Current().copies[std::string(key)] = std::move(text);
 }
 
 void SetInt(std::string_view key, int value) {
@@ -173,6 +234,8 @@ void DeleteKey(std::string_view key) {
 
 void DeleteAll() {
     for (const std::string& key : Keys()) DeleteKey(key);
+    Current().damaged.clear();
+    Current().copies.clear();
 }
 
 void Save() {

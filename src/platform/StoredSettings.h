@@ -12,7 +12,9 @@ namespace velvaro::StoredSettings {
 // Loads the database, making it if need be. A damaged one is set aside under another name.
 void Open(const std::filesystem::path& file);
 
-// A value of another kind reads as the fallback.
+// A value of another kind reads as what it holds: a whole number stored as a text or as a real is an int, a number
+// stored as a text is a real, and a number is a text. A value that holds nothing of the kind asked for reads as the
+// fallback and is kept as damaged.
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -20,6 +22,13 @@ bool HasKey(std::string_view key);
 std::vector<std::string> Keys();
 // The value whatever its kind, for showing it to a developer.
 std::string Show(std::string_view key);
+
+// Logs, and copies the value to "<key>_DAMAGED", which is never uploaded; the same damage is reported only once.
+void KeepDamaged(std::string_view key);
+// Whether a value was kept as damaged in this run: what the game writes in its place is not the player's progress.
+bool WasDamaged(std::string_view key);
+// A copy held elsewhere, which a damaged value of this run reads as, and is mended to, in place of the fallback.
+void OfferCopy(std::string_view key, std::string text);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "data/merge/MergeStore.h"
 #include "engine/core/Strings.h"
 #include "support/data/DataTest.h"
@@ -121,7 +123,7 @@ TEST_F(Save, WhatCanBeReadOfDamagedTextsIsKept) {
     EXPECT_THAT(std::tie(jobs[0].Level, jobs[0].Cats), testing::FieldsAre(1, ElementsAre(2)));
     EXPECT_THAT(std::tie(jobs[1].Level, jobs[1].Cats), testing::FieldsAre(0, ElementsAre(3)));
 
-    StartWithDamaged("GuideMission_History", R"({"Order":12,"Clean":"x","Checkout":3,"Rese)");
+    StartWithDamaged("GuideMission_History", R"({"x,}\"[":1,"Order":12,"Clean":x,"Checkout":3,"Rese)");
     EXPECT_EQ(TimesDone(GuideMissionActionType::Order), 12);
     EXPECT_EQ(TimesDone(GuideMissionActionType::Checkout), 3);
 
@@ -131,6 +133,41 @@ TEST_F(Save, WhatCanBeReadOfDamagedTextsIsKept) {
 
     StartWithDamaged("MERGE_MATERIAL", "4;?;6");
     EXPECT_THAT(MergeStore::GetMaterials(), ElementsAre(4, 0, 6));
+}
+
+// As an edited or restored store, or a disk that gave out, leaves the balance.
+TEST_F(Save, ABalanceReadsAsTheWholeNumberItHoldsAndAsNothingOtherwise) {
+    log.ExpectAnyErrors();
+    using Stored = std::variant<int64_t, double, std::string>;
+    const std::tuple<const char*, Stored, int> cases[] = {
+        {"text", "3000", 3000},   {"text of a real", " 3000.0", 3000}, {"real", 3000.0, 3000},
+        {"garbage", "3k", 0},     {"real with a fraction", 3000.5, 0}, {"huge", int64_t{9'000'000'000'000}, 0},
+        {"huge text", "1e12", 0}, {"negative", int64_t{-5}, 0},        {"cut short", "", 0},
+    };
+    for (const auto& [kind, value, coins] : cases) {
+        SCOPED_TRACE(kind);
+        StoredSettings::DeleteAll();
+        engine->Quit();
+        {
+            SQLite::Database database((folder.Path() / "settings.db").string(), SQLite::OPEN_READWRITE);
+            SQLite::Statement write(database, "INSERT INTO settings VALUES ('Velvaro_Money', ?)");
+            std::visit([&](const auto& held) { write.bind(1, held); }, value);
+            write.exec();
+        }
+        Relaunch();
+        const std::string stored = StoredText("Velvaro_Money");
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_EQ(StoredSettings::HasKey("Velvaro_Money_DAMAGED"), coins == 0);
+        if (coins == 0) EXPECT_EQ(StoredText("Velvaro_Money_DAMAGED"), stored);
+    }
+}
+
+TEST_F(Save, ACatFoundInTwoJobsLeavesTheSecondAsIfNeverUnlocked) {
+    log.ExpectAnyErrors();
+    StoredSettings::SetString("JobData", "1,0,2");
+    const auto reached = State();
+    StartWithDamaged("JobData", "1,0,2;2,1,2");
+    EXPECT_EQ(State(), reached);
 }
 
 TEST_F(Save, AnIndexOutsideItsTableIsBroughtBackIn) {

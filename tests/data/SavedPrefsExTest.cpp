@@ -1,5 +1,7 @@
 #include "data/storage/SavedPrefsEx.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <thread>
 
 #include "app/LocalServer.h"
@@ -115,11 +117,55 @@ TEST_F(Upload, RestoresProgressOnANewDeviceOnce) {
     EXPECT_TRUE(log.Has("what is not a valid key, value: z"));
 }
 
+TEST_F(Upload, NeverTakesWhatBelongsToTheDeviceFromTheServer) {
+    log.ExpectAnyErrors();
+    LaunchWithServer();
+    GiveCoins(12);
+    PlayWithServer(31);
+    const std::string rid = StoredText("SocketData_RID");
+    const std::map<std::string, std::string> theirs{{"1SocketData_RID", "99"},
+                                                    {"2SocketData_UUID", "theirs"},
+                                                    {"2Fingerprintjs_DeviceId", "theirs"},
+                                                    {"2KEY_BUFFER", R"({"1Velvaro_Money":"theirs"})"},
+                                                    {"2KEY_FAIL_BUFFER", R"({"1":{"1Velvaro_Money":"theirs"}})"},
+                                                    {"2AD_WatchMoneyTs", "9999999999"},
+                                                    {"2AD_WatchGachaTs", "9999999999"}};
+    {
+        SQLite::Database records((folder.Path() / "server/records.db").string(), SQLite::OPEN_READWRITE);
+        for (const auto& [key, value] : theirs) {
+            SQLite::Statement insert(records, "INSERT OR REPLACE INTO progress VALUES (?, ?, ?)");
+            insert.bind(1, std::stoi(rid));
+            insert.bind(2, key);
+            insert.bind(3, value);
+            insert.exec();
+        }
+    }
+
+    // As a reinstalled game, which takes the whole record.
+    StoredSettings::DeleteAll();
+    LaunchWithServer();
+    EXPECT_EQ(Coins(), 12);
+    EXPECT_EQ(StoredText("SocketData_RID"), rid);
+    EXPECT_EQ(StoredText("SocketData_UUID"), "machine");
+    for (const auto& [key, value] : theirs) {
+        EXPECT_THAT(StoredText(key.substr(1)), testing::Not(testing::HasSubstr(value))) << key;
+        EXPECT_TRUE(log.Has(key.substr(1) + " belongs to this device")) << key;
+    }
+}
+
+// But for a number that it reads as damaged: the server's copy is better than none.
 TEST_F(Upload, LeavesTheProgressOfAKnownDeviceAlone) {
+    log.ExpectAnyErrors();
     SocketManager::SetRID(7);
+    StoredSettings::SetString("text", "貓");
+    StoredSettings::SetString("broken", "3k");
+    StoredSettings::SetInt("kept", 4);
     Launch();
-    Login(true, {{{"1i", "12"}}});
+    Login(true, {{{"1i", "12"}, {"1text", "5"}, {"1broken", "12"}, {"1kept", "9"}}});
     EXPECT_FALSE(StoredSettings::HasKey("i"));
+    EXPECT_EQ(std::tuple(SavedPrefsEx::GetString("text"), SavedPrefsEx::GetInt("kept")), std::tuple("貓", 4));
+    EXPECT_EQ(SavedPrefsEx::GetInt("broken"), 12);
+    EXPECT_EQ(StoredText("broken_DAMAGED"), "3k");
     EXPECT_EQ(loaded, 1);
 }
 
@@ -148,6 +194,27 @@ TEST_F(Upload, BringsTheProgressBackFromTheServerToAnEmptyDevice) {
     EXPECT_EQ(Data().CatData().Cats().at(0)->GetSaveString(), cat);
     EXPECT_TRUE(Data().StoryData().IsShowReadItTip("c1"));
     log.Has("沒有人偵聽 NotifyLoginStatus");
+}
+
+TEST_F(Upload, ADamagedBalanceCostsTheServersCopyNothingAndTakesItBack) {
+    log.ExpectAnyErrors();
+    LaunchWithServer();
+    GiveCoins(3000);
+    PlayWithServer(31);
+
+    // Without the server the damage reads as no coins, and nothing that stands in for it waits for upload.
+    StoredSettings::SetString("Velvaro_Money", "3k");
+    Relaunch();
+    Launch();
+    Login(false);
+    GiveCoins(5);
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_THAT(StoredText("KEY_BUFFER"), testing::Not(testing::HasSubstr("Velvaro_Money")));
+
+    StoredSettings::SetString("Velvaro_Money", "3k");
+    LaunchWithServer();
+    EXPECT_EQ(Coins(), 3000);
+    EXPECT_EQ(StoredText("Velvaro_Money_DAMAGED"), "3k");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Each value of a well-played save damaged in turn, in each way that a disk or a hand might damage it: the game still
-// starts, and the rest of the progress stays as it was.
+// starts, and the rest of the progress stays as it was. An int stored as a text or a real changes nothing at all.
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <regex>
@@ -29,13 +29,24 @@ bool Follows(std::string_view other, std::string_view damaged) {
     return other == "Velvaro_LastEarnSeconds" && damaged == "Velvaro_LastTimeStamp";
 }
 
+// The number in a value as the settings file shows it: its kind, a blank and the value.
+double Number(const std::string& shown) {
+    return std::stod(shown.substr(shown.find(' ') + 1));
+}
+
 struct Damage {
     const char* name;
     // Binds the damaged value to the statement's first parameter.
     void (*apply)(SQLite::Statement& update, const SQLite::Column& value);
+    // An int stored in this form still holds the number, so nothing may change; texts are left out.
+    bool readable = false;
 };
 
 const std::array kDamages{
+    Damage{"Text", [](SQLite::Statement& update, const SQLite::Column& value) { update.bind(1, value.getString()); },
+           true},
+    Damage{"Real", [](SQLite::Statement& update, const SQLite::Column& value) { update.bind(1, value.getDouble()); },
+           true},
     Damage{"Empty", [](SQLite::Statement& update, const SQLite::Column&) { update.bind(1, ""); }},
     Damage{"CutShort",
            [](SQLite::Statement& update, const SQLite::Column& value) {
@@ -46,7 +57,7 @@ const std::array kDamages{
                    update.bind(1, text.substr(0, text.size() / 2));
                }
            }},
-    Damage{"WrongType",
+    Damage{"Garbage",
            [](SQLite::Statement& update, const SQLite::Column& value) {
                if (value.isInteger()) {
                    update.bind(1, "a" + value.getString());
@@ -54,12 +65,20 @@ const std::array kDamages{
                    update.bind(1, 7);
                }
            }},
-    Damage{"HugeNumber",
+    Damage{"Huge",
            [](SQLite::Statement& update, const SQLite::Column& value) {
                if (value.isInteger()) {
                    update.bind(1, int64_t{9'000'000'000'000'000'000});
                } else {
                    update.bind(1, std::regex_replace(value.getString(), std::regex("[0-9]+"), "99999999999999999999"));
+               }
+           }},
+    Damage{"Negative",
+           [](SQLite::Statement& update, const SQLite::Column& value) {
+               if (value.isInteger()) {
+                   update.bind(1, -1 - value.getInt64());
+               } else {
+                   update.bind(1, std::regex_replace(value.getString(), std::regex("[0-9]+"), "-$&"));
                }
            }},
 };
@@ -122,11 +141,16 @@ TEST_F(DamagedSave, TheGameStartsAndKeepsTheRest) {
     for (const auto& [key, value] : ReadSettingsFile(played->Path())) {
         if (kBookkeeping.contains(key)) continue;
         for (const Damage& damage : kDamages) {
+            if (damage.readable && !value.starts_with("integer")) continue;
             SCOPED_TRACE(fmt::format("{} {}", key, damage.name));
             const SettingsFile after = Launch(key, &damage);
+            if (damage.readable) {
+                EXPECT_FALSE(after.contains(key + "_DAMAGED"));
+                EXPECT_EQ(Number(after.at(key)), Number(value)) << "read as another number, and stored so";
+            }
             for (const auto& [other, kept] : intact) {
-                if (other == key || other == key + "_DAMAGED" || kBookkeeping.contains(other) || Follows(other, key))
-                    continue;
+                if (other == key || kBookkeeping.contains(other)) continue;
+                if (!damage.readable && (other == key + "_DAMAGED" || Follows(other, key))) continue;
                 EXPECT_EQ(after.contains(other) ? after.at(other) : "nothing", kept) << other;
             }
         }

@@ -26,7 +26,9 @@ TEST_F(Settings, KeepTheirKindsAcrossARelaunch) {
     EXPECT_EQ(GetInt("int"), -7);
     EXPECT_EQ(GetFloat("float"), 2.f);
     EXPECT_EQ(GetString("text"), "12");
-    EXPECT_EQ(GetInt("text", 5), 5);
+    EXPECT_EQ(GetInt("text", 5), 12);
+    EXPECT_EQ(GetInt("float"), 2);
+    EXPECT_EQ(GetString("int"), "-7");
     EXPECT_FALSE(HasKey("gone"));
 }
 

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "engine/core/Resources.h"
 #include "engine/scene/Stage.h"
 #include "net/SocketBridge.h"
@@ -39,6 +41,20 @@ TEST(Login, AnUnfinishedFirstRunIsWipedAllButItsRecordId) {
     EXPECT_FALSE(StoredSettings::HasKey("Leftover"));
     EXPECT_EQ(DataModal::Instance().ProfileData().Money(), 0) << "the models were built after the wipe";
     EXPECT_EQ(StoredSettings::GetInt("SocketData_RID"), 1);
+}
+
+TEST(Login, AWipedFirstRunUploadsNothingThatItLeft) {
+    Launch game(Saves::Empty()
+                    .WithString("KEY_BUFFER", R"({"1Velvaro_Money":"70"})")
+                    .WithString("KEY_FAIL_BUFFER", R"({"3":{"1Leftover":"1"}})"));
+    game.UntilScene("GameScene");
+    game.Wait(31);
+    SQLite::Database records((game.folder.Path() / "server/records.db").string());
+    SQLite::Statement uploaded(records, "SELECT key || '=' || value FROM progress");
+    std::vector<std::string> entries;
+    while (uploaded.executeStep()) entries.push_back(uploaded.getColumn(0).getString());
+    EXPECT_THAT(entries, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(entries, testing::Not(testing::Contains(testing::AnyOf("1Velvaro_Money=70", "1Leftover=1"))));
 }
 
 TEST(Login, APlayerPastTheTutorialKeepsEverything) {

@@ -198,6 +198,8 @@ TEST(MergeBoard, ReadsADamagedCellAsEmpty) {
     EXPECT_TRUE(player.log.Has("malformed merge cell"));
     EXPECT_TRUE(player.log.Has("unknown click item: num: 93"));
     EXPECT_EQ(StoredBoard(), "00,00,00,00,00,00,35,90");
+    EXPECT_TRUE(player.log.Has("MERGE_FRAGMENT2_DAMAGED"));
+    EXPECT_EQ(StoredSettings::GetString("MERGE_FRAGMENT2_DAMAGED"), "abc,-4,20,93,95,96_abc,47,90");
 }
 
 TEST(MergeBoard, EnergyAndBoxesFollowTheClockAcrossARelaunch) {

@@ -20,7 +20,7 @@ std::string GetStoragePath(std::string_view name) {
 
 }  // namespace
 
-ClothesData::ClothesData() : _expansionIndex(Stored::ReadIndex(GetStoragePath(kExpansions), 0, 0, Count(_expansions))) {
+ClothesData::ClothesData() : _expansionIndex(Stored::ReadInt(GetStoragePath(kExpansions), 0, 0, Count(_expansions))) {
     AddCatalogue(ClothesType::Head, ResourcesLoadSO<HeadSO>().Head);
     AddCatalogue(ClothesType::Clothing, ResourcesLoadSO<ClothesSO>().Clothes);
     AddCatalogue(ClothesType::Face, ResourcesLoadSO<FaceSO>().Faces);

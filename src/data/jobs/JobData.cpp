@@ -17,9 +17,16 @@ constexpr auto kUnknownJob = "找不到職位:{}";
 }  // namespace
 
 JobData::JobData() {
-    for (const std::string& piece : Stored::ReadList(KEY, ';')) {
-        if (!LoadJob(piece)) Stored::KeepDamaged(KEY);
+    bool intact = true;
+    for (const std::string& piece : Stored::ReadList(KEY, ';')) intact = LoadJob(piece) && intact;
+    // A job is unlocked together with its first slot, so one left without a cat is locked: its level would count in
+    // the evaluation and the buffs with nobody working.
+    for (Job& job : _jobs) {
+        if (job.Level < 0 || !job.Cats.empty()) continue;
+        job.Level = -1;
+        intact = false;
     }
+    if (!intact) Stored::KeepDamaged(KEY);
 }
 
 // Reads "type,level,serials..." as far as it makes sense, and tells whether all of it did.

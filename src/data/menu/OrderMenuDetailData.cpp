@@ -8,7 +8,7 @@
 namespace velvaro {
 
 OrderMenuDetailData::OrderMenuDetailData(OrderMenuDetail info, std::span<const OrderMenuLevelInfoDetail> steps)
-    : _info(std::move(info)), _level(Stored::ReadIndex(GetStoragePath(), 0, 0, LevelMax())), _isNew(Locked()) {
+    : _info(std::move(info)), _level(Stored::ReadInt(GetStoragePath(), 0, 0, LevelMax())), _isNew(Locked()) {
     for (int level = 2; level <= _level; ++level) {
         if (const auto* step = FindRow(steps, &OrderMenuLevelInfoDetail::Level, level)) {
             Apply(*step);

@@ -63,7 +63,7 @@ void DidGuideMission(GuideMissionActionType action) {
 
 GuideMissionData::GuideMissionData() {
     for (GuideMissionSOData& row : ResourcesLoadSO<GuideMissionSO>().Missions) _list.emplace_back(std::move(row));
-    SetIndex(Stored::ReadIndex(INDEX_SAVE_NAME, 1, 1, Count(_list) + 1));
+    SetIndex(Stored::ReadInt(INDEX_SAVE_NAME, 1, 1, Count(_list) + 1));
     _completeIndex = SavedPrefsEx::GetInt(COMPLETE_INDEX_SAVE_NAME, _index - 1);
     // The nearest bound would not do here: it would pay for an unfinished mission, or shut features that were open.
     if (_completeIndex < 0 || _completeIndex > _index) {

@@ -9,7 +9,7 @@ namespace velvaro {
 
 // Writing the values back puts them into every run's first upload.
 ProfileData::ProfileData() {
-    SetMoney(StoredSettings::GetInt(PREFS_KEY_MONEY));
+    SetMoney(Stored::ReadInt(PREFS_KEY_MONEY, 0, 0));
     SetNewbie(StoredNewbie());
     SetNewbieProgress(StoredSettings::GetInt(PREFS_KEY_NEWBIE_PROGRESS));
 }

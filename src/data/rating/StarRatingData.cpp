@@ -20,7 +20,7 @@ StarRatingData::StarRatingData(const FacilityInfo& facilityInfo, const JobData& 
     : _facilityInfo(facilityInfo),
       _jobData(jobData),
       _orderMenuData(orderMenuData),
-      _index(Stored::ReadIndex(INDEX_SAVE_NAME, 0, 0, Count(_list) - 1)) {
+      _index(Stored::ReadInt(INDEX_SAVE_NAME, 0, 0, Count(_list) - 1)) {
     RefreshTotalEvaluation();
 }
 

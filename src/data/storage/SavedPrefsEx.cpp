@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Stage.h"
+#include "net/Fingerprintjs.h"
 #include "net/SocketBridge.h"
 #include "net/SocketManager.h"
 #include "platform/StoredSettings.h"
@@ -18,6 +19,20 @@ constexpr char VALUE_FLOAT_PREFIX = '0';
 constexpr char VALUE_INT_PREFIX = '1';
 constexpr char VALUE_STRING_PREFIX = '2';
 constexpr std::string_view SAVE_SERIES_KEY = "serial";
+
+// Written on this device alone and never uploaded, so a login reply that carries them carries another device's.
+constexpr std::array<std::string_view, 8> kDeviceOnly{SocketManager::PREFS_KEY_RID,
+                                                      SocketManager::PREFS_KEY_UUID,
+                                                      Fingerprintjs::PLAYER_PREFS_DEVICE_KEY,
+                                                      SavedPrefsEx::KEY_BUFFER,
+                                                      SavedPrefsEx::KEY_FAIL_BUFFER,
+                                                      "AD_WatchMoneyTs",
+                                                      "AD_WatchGachaTs",
+                                                      "SurvayLastReadDate"};
+
+bool IsDeviceOnly(std::string_view key) {
+    return std::ranges::find(kDeviceOnly, key) != kDeviceOnly.end() || key.ends_with("_DAMAGED");
+}
 
 bool MergeEntry(ChangeBuffer& buffer, const std::string& key, const Stored::Json& value) {
     if (value.is_string()) buffer.Set(key, value.get<std::string>());
@@ -60,9 +75,17 @@ std::string SavedPrefsEx::GetString(std::string_view key, std::string_view defau
 }
 
 void SavedPrefsEx::Record(char prefix, std::string_view key, std::string_view value) {
-    if (!Instance()) return;
+    // What stands in for a damaged value stays here, so that the server's copy outlives the damage.
+    if (!Instance() || StoredSettings::WasDamaged(key)) return;
     Instance()->_buffer.Set(prefix + std::string(key), value);
     StoredSettings::SetString(KEY_BUFFER, Instance()->_buffer.ToJson());
+}
+
+void SavedPrefsEx::DeleteAll() {
+    StoredSettings::DeleteAll();
+    if (!Instance()) return;
+    Instance()->_buffer = {};
+    Instance()->_failBuffer.clear();
 }
 
 void SavedPrefsEx::OnCreate() {
@@ -140,6 +163,12 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
     if (success && progress && _useServerProgress) {
         for (const auto& [entryKey, value] : *progress) Restore(entryKey, value);
         StoredSettings::Save();
+    } else if (success && progress) {
+        // The server's copy of a number that this device finds damaged is better than none.
+        for (const auto& [entryKey, value] : *progress) {
+            const bool number = entryKey.starts_with(VALUE_INT_PREFIX) || entryKey.starts_with(VALUE_FLOAT_PREFIX);
+            if (number && !IsDeviceOnly(entryKey.substr(1))) StoredSettings::OfferCopy(entryKey.substr(1), value);
+        }
     }
     _login.disconnect();
     OnProgressLoaded.Raise();
@@ -148,6 +177,7 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
 
 void SavedPrefsEx::Restore(const std::string& entryKey, const std::string& value) {
     const std::string key = entryKey.empty() ? "" : entryKey.substr(1);
+    if (IsDeviceOnly(key)) return Log::Warning("{} belongs to this device; the server's value is skipped", key);
     if (entryKey.starts_with(VALUE_FLOAT_PREFIX)) {
         const auto number = ParseFloat(value);
         if (!number) return Log::Error("{} is not a valid float.{}", key, value);

@@ -9,28 +9,54 @@
 namespace velvaro::Stored {
 namespace {
 
-using Event = Json::parse_event_t;
+// The members of an object or the items of an array, split at the commas between them, so that each is read on its
+// own and a broken one costs nothing around it. Tells whether the text was whole: opened and closed, with nothing
+// after it.
+bool SplitContainer(std::string_view text, char open, std::vector<std::string_view>& pieces) {
+    text = Trim(text);
+    if (!text.starts_with(open)) return false;
+    const char close = open == '{' ? '}' : ']';
+    int depth = 0;
+    bool inText = false;
+    size_t start = 1;
+    for (size_t at = 1; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText) {
+            if (c == '\\') ++at;
+            inText = c != '"';
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (depth > 0 && (c == '}' || c == ']')) {
+            --depth;
+        } else if (depth == 0 && (c == ',' || c == close)) {
+            pieces.push_back(text.substr(start, at - start));
+            start = at + 1;
+            if (c == close) return start == text.size();
+        }
+    }
+    pieces.push_back(text.substr(start));
+    return false;
+}
 
-// Hands over each top-level value as soon as the parser has it, so that a broken tail loses nothing before it.
-void ReadContainer(std::string_view key, Event opening,
-                   const std::function<bool(const std::string&, const Json&)>& visit) {
+void ReadContainer(std::string_view key, char open, const std::function<bool(const std::string&, const Json&)>& visit) {
     const std::string text = StoredSettings::GetString(key);
     if (text.empty()) return;
 
-    bool opened = false;
-    bool intact = true;
-    std::string name;
-    const auto follow = [&](int depth, Event event, Json& value) {
-        if (depth == 0 && event == opening) opened = true;
-        if (depth != 1 || !opened || event == Event::object_start || event == Event::array_start) return true;
-        if (event == Event::key) {
-            name = value.get<std::string>();
-        } else if (!visit(name, value)) {
-            intact = false;
+    std::vector<std::string_view> pieces;
+    bool intact = SplitContainer(text, open, pieces);
+    for (const std::string_view piece : pieces) {
+        // Only an empty container has a blank piece.
+        if (Trim(piece).empty()) {
+            intact = intact && pieces.size() == 1;
+            continue;
         }
-        return true;
-    };
-    if (Json::parse(text, follow, false).is_discarded() || !opened || !intact) KeepDamaged(key);
+        const Json one = Json::parse(fmt::format("{}{}{}", open, piece, open == '{' ? '}' : ']'), nullptr, false);
+        const bool single = !one.is_discarded() && one.size() == 1;
+        if (!single || !visit(one.is_object() ? one.begin().key() : std::string{}, one.front())) intact = false;
+    }
+    if (!intact) KeepDamaged(key);
 }
 
 std::string Dump(const Json& value) {
@@ -39,34 +65,24 @@ std::string Dump(const Json& value) {
 
 }  // namespace
 
-void KeepDamaged(std::string_view key) {
-    const std::string copyKey = fmt::format("{}_DAMAGED", key);
-    std::string value = StoredSettings::Show(key);
-    if (StoredSettings::GetString(copyKey) == value) return;
-    Log::Error("The stored \"{}\" is damaged; it is kept as \"{}\"", key, copyKey);
-    StoredSettings::SetString(copyKey, std::move(value));
-}
-
 bool IsDamagedInt(std::string_view key) {
     constexpr int kUnreadable = std::numeric_limits<int>::min();
-    const bool damaged = StoredSettings::HasKey(key) && StoredSettings::GetInt(key, kUnreadable) == kUnreadable;
-    if (damaged) KeepDamaged(key);
-    return damaged;
+    return StoredSettings::GetInt(key, kUnreadable) == kUnreadable && StoredSettings::HasKey(key);
 }
 
-int ReadIndex(std::string_view key, int fallback, int min, int max) {
+int ReadInt(std::string_view key, int fallback, int min, int max) {
     const int index = StoredSettings::GetInt(key, fallback);
     if (index < min || index > max) KeepDamaged(key);
     return std::max(min, std::min(index, max));
 }
 
 void ReadObject(std::string_view key, const std::function<bool(const std::string&, const Json&)>& visit) {
-    ReadContainer(key, Event::object_start, visit);
+    ReadContainer(key, '{', visit);
 }
 
 std::vector<std::string> ReadTextArray(std::string_view key) {
     std::vector<std::string> texts;
-    ReadContainer(key, Event::array_start, [&](const std::string&, const Json& item) {
+    ReadContainer(key, '[', [&](const std::string&, const Json& item) {
         if (item.is_string()) texts.push_back(item);
         return item.is_string();
     });

@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "data/common/OrderedMap.h"
+#include "platform/StoredSettings.h"
 
 namespace velvaro::Stored {
 
-// Logs, and copies the value to "<key>_DAMAGED", which is never uploaded. The same damage is reported only once.
-void KeepDamaged(std::string_view key);
+using StoredSettings::KeepDamaged;
 
 // Whether something other than an int is stored under the key; if so, it is kept as damaged.
 bool IsDamagedInt(std::string_view key);
 
-// A stored int, brought within its bounds.
-int ReadIndex(std::string_view key, int fallback, int min, int max);
+// A stored int, brought within its bounds: a balance below 0 is 0, as spending would have left it.
+int ReadInt(std::string_view key, int fallback, int min, int max = std::numeric_limits<int>::max());
 
-// Visits the members of a stored JSON object, or the items of an array, up to where the text is broken. The visitor
+// Visits the members of a stored JSON object, or the items of an array, that can be read, each on its own. The visitor
 // answers false for one of the wrong shape. Nothing stored means nothing to visit.
 using Json = nlohmann::ordered_json;
 void ReadObject(std::string_view key, const std::function<bool(const std::string& name, const Json& value)>& visit);

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tweens.h"
-#include "platform/StoredSettings.h"
 #include "platform/Window.h"
 
 namespace velvaro {
@@ -21,7 +20,7 @@ void WipeUnfinishedFirstRun() {
     if (!ProfileData::StoredNewbie()) return;
     const int rid = SocketManager::RID();
     Log::Warning("Newbie, SavedPrefs.DeleteAll() except RID: {}", rid);
-    StoredSettings::DeleteAll();
+    SavedPrefsEx::DeleteAll();
     if (rid != -1) SocketManager::SetRID(rid);
 }
 

@@ -83,6 +83,11 @@ std::vector<std::string> MergeBoard::TakeStartingCells() {
     cells.resize(GridPosition::kCellCount, std::string(EMPTY_ITEM_STRING));
 
     const auto queue = Stored::ReadList(KEY_NEW, ',');
+    // A board that cannot be read in full is saved over when it closes.
+    using Entries = std::pair<std::string_view, const std::vector<std::string>*>;
+    for (const auto& [key, entries] : {Entries(KEY_FRAGMENTS, &cells), Entries(KEY_NEW, &queue)}) {
+        if (!std::ranges::all_of(*entries, MergeItem::IsCell)) Stored::KeepDamaged(key);
+    }
     for (int i = firstFree; i < Count(cells) && _takenFromQueue < Count(queue); ++i) {
         if (cells[i] == EMPTY_ITEM_STRING) cells[i] = queue[_takenFromQueue++];
     }

@@ -79,10 +79,15 @@ void MergeItem::setClickItem(int num, std::optional<LocalTime> targetDt, float t
     Countdown();
 }
 
+bool MergeItem::IsCell(std::string_view entry) {
+    const int num = ParseInt(Split(entry, '_')[0]).value_or(-1);
+    return num == 0 || num >= CLICK_ITEM_COIN || (num >= 10 && num % 10 != 0);
+}
+
 void MergeItem::LoadFromString(const std::string& str) {
     const auto parts = Split(str, '_');
     const int num = ParseInt(parts[0]).value_or(-1);
-    if (num != 0 && num < CLICK_ITEM_COIN && (num < 10 || num % 10 == 0)) {
+    if (!IsCell(str)) {
         Log::Error("malformed merge cell: {}", str);
         SetItemByNum(0);
     } else if (parts.size() > 1) {

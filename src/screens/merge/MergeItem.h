@@ -23,6 +23,8 @@ public:
 
     // The first level of a random kind.
     static int GetRandomItem();
+    // Whether a stored entry names something that a cell can hold.
+    static bool IsCell(std::string_view entry);
 
     int ItemNum() const { return _itemNum; }
     int Kind() const { return _itemNum / 10; }
