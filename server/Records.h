@@ -31,6 +31,8 @@ public:
     void Delete(int rid);
 
 private:
+    int64_t SizeOf(int rid);
+
     SQLite::Database _database;
 };
 

@@ -178,9 +178,9 @@ TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteAndKeepsWhatItHad) {
     const server::Proxy proxy(folder.Path() / "records.db", "key", 0);
     Peer client;
     client.Dial(proxy.Port());
-    // Keys and values together, as the game would restore them.
+    // Of keys and values together.
     constexpr size_t kMost = 1 << 20;
-    const auto kRefusal = [](int serial) {
+    const auto refusal = [](int serial) {
         return fmt::format(R"({{"message":"a record holds at most 1048576 bytes","serial":"{}","success":"0"}})",
                            serial);
     };
@@ -189,17 +189,16 @@ TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteAndKeepsWhatItHad) {
         {R"(velvaro_login {"machineid":"big"})", R"("success":1)"},
         {fmt::format(R"(velvaro_save_progress {{"2a":"{}","serial":"1"}})", std::string(kMost - 2, 'x')),
          R"({"serial":"1","success":"1"})"},
-        {R"(velvaro_save_progress {"2b":"","serial":"2"})", kRefusal(2)},
+        {R"(velvaro_save_progress {"2b":"","serial":"2"})", refusal(2)},
         {fmt::format(R"(velvaro_save_progress {{"2a":"{}","2b":"","serial":"3"}})", std::string(kMost - 6, 'y')),
          R"({"serial":"3","success":"1"})"},
-        {R"(velvaro_save_progress {"2c":"z","serial":"4"})", kRefusal(4)},
+        {R"(velvaro_save_progress {"2c":"z","serial":"4"})", refusal(4)},
     };
     for (int sequence = 0; const auto& [request, reply] : talk) {
         client.Write(fmt::format("{}{}\n", sequence++ % 10, request));
         EXPECT_THAT(client.ReadFrame(), Optional(HasSubstr(reply))) << request.substr(0, 40);
     }
-    client.Write(R"(6velvaro_login {"machineid":"big"})"
-                 "\n");
+    client.Write("6velvaro_login {\"machineid\":\"big\"}\n");
     const auto login = nlohmann::json::parse(client.ReadFrame().value().substr(std::strlen("velvaro_login ")));
     const nlohmann::json& progress = login.at("progress");
     EXPECT_EQ(progress.size(), 2u);
