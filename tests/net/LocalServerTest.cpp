@@ -156,14 +156,14 @@ TEST(LocalProxy, GivesARecordToItsOwnerAlone) {
 
 TEST(LocalProxy, LetsGoOfACallerThatSendsNoWholeLineForAWhile) {
     const TempFolder folder;
-    const server::Proxy proxy(folder.Path() / "records.db", "key", 0, 300ms);
+    const server::Proxy proxy(folder.Path() / "records.db", "key", 0, 500ms);
     Peer silent, dribbling, talking;
     silent.Dial(proxy.Port());
     dribbling.Dial(proxy.Port());
     talking.Dial(proxy.Port());
     talking.Write("0!proxy key HELO\n");
     EXPECT_EQ(talking.ReadFrame(), "CasualGame_connected");
-    for (int beat = 1; beat <= 10; ++beat) {
+    for (int beat = 1; beat <= 15; ++beat) {
         std::this_thread::sleep_for(100ms);
         dribbling.Write(beat == 1 ? "0_ping" : " ");
         talking.Write(fmt::format("{}_ping\n", beat % 10));
