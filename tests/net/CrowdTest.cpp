@@ -190,8 +190,11 @@ TEST_F(Crowd, HundredsOfSilentCallersLeaveAPlayerRoomAndTheServerAtRest) {
     EXPECT_TRUE(Eventually([&] { return HungUp(callers) == callers.size(); }))
         << HungUp(callers) << " of the lookup's callers were let go";
     EXPECT_EQ(HungUp(gameCallers), 0u) << "a game's connection may idle longer than a lookup's";
+
+    // The port that paused takes callers again, and gives back what was stored amid the crowd.
     late.clear();
-    EXPECT_EQ(GamePort(), gamePort);
+    Launch();
+    EXPECT_EQ(Await(), Events{"login true 1 1Money=10"});
 }
 
 }  // namespace
