@@ -156,10 +156,10 @@ protected:
 
 TEST_F(Crowd, HundredsOfSilentCallersLeaveAPlayerRoomAndTheServerAtRest) {
     const int gamePort = GamePort();
-    std::vector<Caller> callers, gameCallers;
+    std::vector<Caller> lookupCallers, gameCallers;
     const int files = server.OpenFiles();
     for (int caller = 0; caller < kCallersPerPort; ++caller) {
-        callers.emplace_back(LookupPort(), kLookupCallers[caller % std::size(kLookupCallers)]);
+        lookupCallers.emplace_back(LookupPort(), kLookupCallers[caller % std::size(kLookupCallers)]);
         gameCallers.emplace_back(gamePort, kGameCallers[caller % std::size(kGameCallers)]);
     }
     EXPECT_TRUE(Eventually([&] { return server.OpenFiles() >= files + 2 * kCallersPerPort; })) << server.OpenFiles();
@@ -176,8 +176,8 @@ TEST_F(Crowd, HundredsOfSilentCallersLeaveAPlayerRoomAndTheServerAtRest) {
     const auto crowded = std::chrono::steady_clock::now();
     EXPECT_TRUE(Eventually([&] { return HungUp(late) > 0; }));
     EXPECT_LT(std::chrono::steady_clock::now() - crowded, 1s);
-    EXPECT_LT(server.OpenFiles(), kFileLimit);
     EXPECT_LT(IdleProcessorTime(), 50ms);
+    EXPECT_LT(server.OpenFiles(), kFileLimit);
 
     // With no file left to accept them with, newcomers wait, and the server waits with them.
     server.LimitFiles(3);
@@ -187,8 +187,8 @@ TEST_F(Crowd, HundredsOfSilentCallersLeaveAPlayerRoomAndTheServerAtRest) {
 
     Send(R"(velvaro_save_progress {"1Money":"10","serial":"1"})");
     EXPECT_EQ(Await(), Events{"saved true 1"});
-    EXPECT_TRUE(Eventually([&] { return HungUp(callers) == callers.size(); }))
-        << HungUp(callers) << " of the lookup's callers were let go";
+    EXPECT_TRUE(Eventually([&] { return HungUp(lookupCallers) == lookupCallers.size(); }))
+        << HungUp(lookupCallers) << " of the lookup's callers were let go";
     EXPECT_EQ(HungUp(gameCallers), 0u) << "a game's connection may idle longer than a lookup's";
 
     // The port that paused takes callers again, and gives back what was stored amid the crowd.
