@@ -75,6 +75,8 @@ std::string Conversation::Save(std::string_view value) {
         changes.erase("serial");
         _records.Save(_rid.value(), changes);
         reply["success"] = "1";
+    } catch (const Records::TooLarge& refusal) {
+        reply["message"] = refusal.what();
     } catch (const std::exception&) {
         // Malformed, not logged in or not stored: the client keeps the batch.
     }

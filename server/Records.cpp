@@ -57,7 +57,16 @@ void Records::Save(int rid, const Progress& changes) {
     SQLite::Transaction transaction(_database);
     for (const auto& [key, value] : changes)
         Query(_database, "INSERT OR REPLACE INTO progress VALUES (?, ?, ?)", rid, key, value).exec();
+    if (SizeOf(rid) > kLargestRecord)
+        throw TooLarge("a record holds at most " + std::to_string(kLargestRecord) + " bytes");
     transaction.commit();
+}
+
+int64_t Records::SizeOf(int rid) {
+    auto size =
+        Query(_database,
+              "SELECT SUM(LENGTH(CAST(key AS BLOB)) + LENGTH(CAST(value AS BLOB))) FROM progress WHERE rid = ?", rid);
+    return size.executeStep() ? size.getColumn(0).getInt64() : 0;
 }
 
 void Records::Delete(int rid) {

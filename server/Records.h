@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace velvaro::server {
@@ -13,6 +14,11 @@ namespace velvaro::server {
 class Records {
 public:
     using Progress = std::map<std::string, std::string>;
+    // Keys and values together. A login reply that carries a record this large stays far within the game's line.
+    static constexpr int64_t kLargestRecord = 1 << 20;
+    struct TooLarge : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     explicit Records(const std::filesystem::path& file);
 
@@ -20,10 +26,13 @@ public:
     int RecordOf(const std::string& machineId);
     std::optional<std::string> OwnerOf(int64_t rid);
     Progress Load(int rid);
+    // Stores nothing and throws TooLarge when the record would grow past its largest.
     void Save(int rid, const Progress& changes);
     void Delete(int rid);
 
 private:
+    int64_t SizeOf(int rid);
+
     SQLite::Database _database;
 };
 

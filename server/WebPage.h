@@ -1,16 +1,11 @@
-// Serves one fixed document on loopback: over HTTPS when given credentials, else over HTTP.
+// Serves one fixed document on loopback, one request to a connection: over HTTPS when given credentials, else over
+// HTTP. A request is answered within a few seconds of its connection or not at all.
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/Credentials.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace velvaro::server {
 
@@ -33,14 +28,13 @@ public:
 
     // The scheme, host and port.
     const std::string& Origin() const { return _origin; }
-    std::string Url() const { return _origin + _path; }
+    std::string Url() const;
 
 private:
+    struct Site;
+
+    std::unique_ptr<Site> _site;
     std::string _origin;
-    std::string _path;
-    std::shared_ptr<httplib::Server> _server;
-    std::future<void> _stopped;
-    std::thread _thread;
 };
 
 }  // namespace velvaro::server

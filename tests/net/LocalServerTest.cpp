@@ -1,6 +1,8 @@
 // The game against the local server, and that server against a client that does not behave.
 #include "app/LocalServer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/storage/SavedPrefsEx.h"
 #include "engine/core/Strings.h"
 #include "net/ConnectionTest.h"
@@ -150,6 +152,58 @@ TEST(LocalProxy, GivesARecordToItsOwnerAlone) {
         client.Write(fmt::format("{}{}\n", sequence++ % 10, request));
         EXPECT_THAT(client.ReadFrame(), Optional(HasSubstr(reply))) << request;
     }
+}
+
+TEST(LocalProxy, LetsGoOfACallerThatSendsNoWholeLineForAWhile) {
+    const TempFolder folder;
+    const server::Proxy proxy(folder.Path() / "records.db", "key", 0, 500ms);
+    Peer silent, dribbling, talking;
+    silent.Dial(proxy.Port());
+    dribbling.Dial(proxy.Port());
+    talking.Dial(proxy.Port());
+    talking.Write("0!proxy key HELO\n");
+    EXPECT_EQ(talking.ReadFrame(), "CasualGame_connected");
+    for (int beat = 1; beat <= 15; ++beat) {
+        std::this_thread::sleep_for(100ms);
+        dribbling.Write(beat == 1 ? "0_ping" : " ");
+        talking.Write(fmt::format("{}_ping\n", beat % 10));
+        EXPECT_THAT(talking.ReadFrame(), Optional(StartsWith("_pong "))) << beat;
+    }
+    EXPECT_EQ(silent.ReadFrame(), std::nullopt);
+    EXPECT_EQ(dribbling.ReadFrame(), std::nullopt);
+}
+
+TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteAndKeepsWhatItHad) {
+    const TempFolder folder;
+    const server::Proxy proxy(folder.Path() / "records.db", "key", 0);
+    Peer client;
+    client.Dial(proxy.Port());
+    // Of keys and values together.
+    constexpr size_t kMost = 1 << 20;
+    const auto refusal = [](int serial) {
+        return fmt::format(R"({{"message":"a record holds at most 1048576 bytes","serial":"{}","success":"0"}})",
+                           serial);
+    };
+    const std::pair<std::string, std::string> talk[] = {
+        {"!proxy key HELO", "CasualGame_connected"},
+        {R"(velvaro_login {"machineid":"big"})", R"("success":1)"},
+        {fmt::format(R"(velvaro_save_progress {{"2a":"{}","serial":"1"}})", std::string(kMost - 2, 'x')),
+         R"({"serial":"1","success":"1"})"},
+        {R"(velvaro_save_progress {"2b":"","serial":"2"})", refusal(2)},
+        {fmt::format(R"(velvaro_save_progress {{"2a":"{}","2b":"","serial":"3"}})", std::string(kMost - 6, 'y')),
+         R"({"serial":"3","success":"1"})"},
+        {R"(velvaro_save_progress {"2c":"z","serial":"4"})", refusal(4)},
+    };
+    for (int sequence = 0; const auto& [request, reply] : talk) {
+        client.Write(fmt::format("{}{}\n", sequence++ % 10, request));
+        EXPECT_THAT(client.ReadFrame(), Optional(HasSubstr(reply))) << request.substr(0, 40);
+    }
+    client.Write("6velvaro_login {\"machineid\":\"big\"}\n");
+    const auto login = nlohmann::json::parse(client.ReadFrame().value().substr(std::strlen("velvaro_login ")));
+    const nlohmann::json& progress = login.at("progress");
+    EXPECT_EQ(progress.size(), 2u);
+    EXPECT_TRUE(progress.value("2a", "") == std::string(kMost - 6, 'y'));
+    EXPECT_EQ(progress.value("2b", "?"), "");
 }
 
 }  // namespace
