@@ -41,6 +41,29 @@ TEST(OfflineEarnings, EveryAbsenceCountsOnceAndSettingTheClockBackEarnsNothing) 
     EXPECT_NEAR(Seconds(), 2061, 5);
 }
 
+// Back a day, a month or a year, while the game is closed or paused: the stamp counts as now, so the absences after
+// it count at once, and setting the clock right again is no absence.
+TEST(OfflineEarnings, AClockSetBackLocksNothingAndSettingItRightEarnsNothing) {
+    constexpr double kDay = 24 * 3600;
+    for (const double shift : {-kDay, -31 * kDay, -365 * kDay}) {
+        Player player{Saves::AfterTutorial()};
+        player.Wait(30).Quit().Away(shift);
+        player.Relaunch();
+        EXPECT_LT(Seconds(), 5) << shift;
+        player.Wait(30).Quit().Away(600);
+        player.Relaunch();
+        EXPECT_NEAR(Seconds(), 600, 5) << shift;
+
+        const int before = Seconds();
+        Leave(player, shift);
+        player.Pause().Wait(120).Resume().Frames(1);
+        EXPECT_NEAR(Seconds(), before + 120, 2) << shift;
+        player.Wait(61);
+        Leave(player, -shift);
+        EXPECT_NEAR(Seconds(), before + 120, 2) << shift;
+    }
+}
+
 TEST(OfflineEarnings, WholeMinutesArePaidUpToTheCap) {
     Player player{Saves::AfterTutorial()};
     Leave(player, 125);

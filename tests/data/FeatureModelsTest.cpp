@@ -40,7 +40,7 @@ TEST_F(Divination, ADayResetsOnceAtMidnightInTaiwan) {
     GachaData& gacha = Data().GachaData();
     EXPECT_EQ(gacha.ChangeDayCountdownTS(), std::chrono::hours(14));
     const std::pair<double, bool> steps[] = {
-        {14 * kHour - 1, false}, {1, true}, {23 * kHour, false}, {365 * 24 * kHour, true}, {-40 * 24 * kHour, false}};
+        {14 * kHour - 1, false}, {1, true}, {23 * kHour, false}, {365 * 24 * kHour, true}};
     for (const auto& [shift, resets] : steps) {
         gacha.GachaCost("Cat", 0);
         gacha.AddWathcADTimes();
@@ -49,6 +49,25 @@ TEST_F(Divination, ADayResetsOnceAtMidnightInTaiwan) {
         EXPECT_EQ(gacha.IsTickFirst("Cat"), resets);
         EXPECT_EQ(gacha.WatchedADTimes() == 0, resets);
         EXPECT_FALSE(gacha.CheckNewDay());
+    }
+}
+
+// The clock moves on from where the step before left it: 09:00 in Taiwan after the first, then back a day, a
+// month and a year, to 00:10 the next day, and back across midnight to 23:50.
+TEST_F(Divination, AClockSetBackToAnotherDayOpensThatDay) {
+    GachaData& gacha = Data().GachaData();
+    const std::pair<double, bool> steps[] = {
+        {-kHour, false},          {-24 * kHour, true}, {-31 * 24 * kHour, true}, {-365 * 24 * kHour, true},
+        {15 * kHour + 600, true}, {-1200, true},       {-kHour, false}};
+    int cost = 0;
+    for (const auto& [shift, resets] : steps) {
+        while (gacha.TryGetGachaCost("Cat", cost)) gacha.GachaCost("Cat", cost);
+        gacha.AddWathcADTimes();
+        time.ShiftCalendar(shift);
+        EXPECT_EQ(gacha.CheckNewDay(), resets) << shift;
+        EXPECT_EQ(gacha.IsFreeGacha(), resets) << shift;
+        EXPECT_EQ(gacha.WatchedADTimes() == 0, resets) << shift;
+        EXPECT_FALSE(gacha.CheckNewDay()) << shift;
     }
 }
 

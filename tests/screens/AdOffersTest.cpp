@@ -7,6 +7,9 @@
 namespace velvaro {
 namespace {
 
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+
 int OfferedCoins(Player& player) {
     return player.Data().StarRatingData().Detail().ADRewardMoney;
 }
@@ -43,6 +46,26 @@ TEST(CoinOffer, PaysAfterThePresentationAndCoolsDownForAMinuteAcrossLaunches) {
     player.Relaunch().Tap("MoneyButton").Until("00:02", 60);
     EXPECT_FALSE(player.Sees("獲得"));
     player.Until("獲得", 3.1);
+}
+
+// A cooldown ends at the earlier of the view and now, plus a minute, whether the clock was set back before the offer
+// opened or while it counted down.
+TEST(CoinOffer, AViewStampedAheadOfTheClockCoolsDownForAMinuteAtMost) {
+    for (const double shift : {-kHour, -kDay, -31 * kDay, -365 * kDay}) {
+        Player player{Saves::AfterTutorial()};
+        player.Tap("MoneyButton");
+        Watch(player);
+        TakeReward(player);
+        player.Back().Wait(.5).Away(shift).Tap("MoneyButton");
+        EXPECT_TRUE(player.Sees("01:00")) << shift;
+        player.Until("獲得", 61);
+
+        Watch(player);
+        TakeReward(player);
+        player.Away(shift).Wait(1.5);
+        EXPECT_TRUE(player.Sees("01:00") || player.Sees("00:59")) << shift;
+        player.Until("獲得", 61);
+    }
 }
 
 TEST(CoinOffer, AnAbandonedVideoChangesNothingAndGivesTheMusicBack) {
@@ -121,6 +144,25 @@ TEST(TicketOffer, IsAvailableAgainAtMidnight) {
     EXPECT_FALSE(player.Sees("本次免費"));
     player.Away(14 * 3600 - 30).Until("00:00:05", 30).Until("獲得(10/10)", 7);
     EXPECT_TRUE(player.Back().Sees("本次免費"));
+}
+
+// After the tenth view the offer waits for midnight, unless the clock is set back to another day: back a day, a
+// month, a year, or from 00:10 to 23:50. An hour back on the same day only lengthens the wait.
+TEST(TicketOffer, AClockSetBackToAnotherDayEndsTheWaitForMidnight) {
+    const std::pair<double, double> cases[] = {
+        {0, -kHour}, {0, -kDay}, {0, -31 * kDay}, {0, -365 * kDay}, {14 * kHour + 600, -1200}};
+    for (const auto& [before, shift] : cases) {
+        Player player{Saves::AllFeaturesOpen()};
+        player.Away(before);
+        GachaData& gacha = player.Data().GachaData();
+        gacha.CheckNewDay();
+        for (int view = 0; view < 10; ++view) gacha.AddWathcADTimes();
+        OpenTicketOffer(player);
+        EXPECT_FALSE(player.Sees("獲得(")) << shift;
+        player.Away(shift).Wait(2.5);
+        EXPECT_EQ(player.Sees("獲得(10/10)"), shift != -kHour) << shift;
+        EXPECT_EQ(player.Sees(shift == -kHour ? "14:59:" : ":"), shift == -kHour) << shift;
+    }
 }
 
 }  // namespace

@@ -114,6 +114,23 @@ TEST(Divination, ClothesDrawsGrowDearerRunOutAndStartAgainNextDay) {
     EXPECT_EQ(Tickets(player), 4);
 }
 
+// Back a day, a month or a year, or from 00:10 to 23:50 in Taiwan, at once or across a relaunch.
+TEST(Divination, AClockSetBackToAnotherDayGivesTheFreeDrawBack) {
+    const std::pair<double, double> cases[] = {{0, -kDay}, {0, -31 * kDay}, {0, -365 * kDay}, {14 * 3600 + 600, -1200}};
+    for (const auto& [before, shift] : cases) {
+        Player player{WithTickets(5)};
+        player.Away(before).Tap("GachaButton").Tap("DrawButton").Tap("跳過");
+        TakeReward(player);
+        EXPECT_FALSE(player.Sees("本次免費")) << shift;
+        EXPECT_TRUE(player.Back().Away(shift).Tap("GachaButton").Sees("本次免費")) << shift;
+
+        player.Back().Away(-shift).Tap("GachaButton").Tap("DrawButton").Tap("跳過");
+        TakeReward(player);
+        EXPECT_FALSE(player.Relaunch().Tap("GachaButton").Sees("本次免費")) << shift;
+        EXPECT_TRUE(player.Back().Quit().Away(shift).Relaunch().Tap("GachaButton").Sees("本次免費")) << shift;
+    }
+}
+
 TEST(Divination, WithoutTicketsADrawIsRefusedAndAnAdPaysForIt) {
     Player player{WithTickets(0)};
     player.Tap("GachaButton").Tap("DrawButton");

@@ -203,7 +203,7 @@ TEST(MergeBoard, ReadsADamagedCellAsEmpty) {
 }
 
 TEST(MergeBoard, EnergyAndBoxesFollowTheClockAcrossARelaunch) {
-    MergePlayer player{WithBoard(Box(95, 200) + "," + Box(96, 1000))};
+    MergePlayer player{WithBoard(Box(95, 100) + "," + Box(96, 290))};
     EXPECT_TRUE(player.Shows("GenerateButton/RedDot"));
     const Vec2 generate = player.CenterOf("GenerateButton");
     for (int i = 0; i < 31; ++i) player.TapAt(generate);
@@ -212,16 +212,46 @@ TEST(MergeBoard, EnergyAndBoxesFollowTheClockAcrossARelaunch) {
     EXPECT_EQ(player.Reported(GuideMissionActionType::GenerateElement), 30);
     EXPECT_EQ(Count(Split(StoredBoard(), ',')), 32);
 
-    player.Away(300);
+    player.Away(150);
     player.Relaunch();
     EXPECT_FALSE(player.Shows("SynthesisButton/RedDot"));
     player.Open();
-    EXPECT_THAT(player.TextOf("Energy"), testing::AnyOf("10/30", "11/30"));
-    EXPECT_TRUE(StoredBoard().starts_with("00," + Box(96, 1000)));
-    EXPECT_TRUE(player.TextOf("0-1/Time").starts_with("11:"));
+    EXPECT_THAT(player.TextOf("Energy"), testing::AnyOf("5/30", "6/30"));
+    EXPECT_TRUE(StoredBoard().starts_with("00," + Box(96, 290)));
+    EXPECT_TRUE(player.TextOf("0-1/Time").starts_with("02:"));
 
-    player.Back().Away(600).Wait(.5);
+    player.Back().Away(750).Wait(.5);
     EXPECT_TRUE(player.Shows("SynthesisButton/RedDot"));
+}
+
+// Energy is empty at the latest now, and a box lives five minutes from now at most, whether the clock was set back
+// before the board was stored or while it is open: back a day, a month or a year.
+TEST(MergeBoard, EnergyAndBoxesStoredAheadOfTheClockCountFromNow) {
+    constexpr int kDay = 24 * 3600;
+    for (const int shift : {-kDay, -31 * kDay, -365 * kDay}) {
+        const int start = static_cast<int>(VirtualTime::kDefaultStart);
+        MergePlayer player{WithBoard(Box(96, 200 - shift)).WithInt(std::string(KEY_FULL_TIME), start + 300 - shift)};
+        EXPECT_EQ(player.TextOf("Energy"), "0/30") << shift;
+        EXPECT_THAT(player.TextOf("0-0/Time"), testing::AnyOf("05:00", "04:59")) << shift;
+        player.Wait(301);
+        EXPECT_FALSE(player.Shows("0-0")) << shift;
+        EXPECT_EQ(player.TextOf("Energy"), "10/30") << shift;
+        player.Back().Wait(600);
+        EXPECT_TRUE(player.Shows("SynthesisButton/RedDot")) << shift;
+
+        player.Open();
+        for (int i = 0; i < 10; ++i) player.TapAt(player.CenterOf("GenerateButton"));
+        player.Back().Wait(.5).Away(shift).Wait(1);
+        EXPECT_FALSE(player.Shows("SynthesisButton/RedDot")) << shift;
+        player.Wait(900);
+        EXPECT_TRUE(player.Shows("SynthesisButton/RedDot")) << shift;
+        player.Open();
+        for (int i = 0; i < 10; ++i) player.TapAt(player.CenterOf("GenerateButton"));
+        player.Away(shift).Wait(1);
+        EXPECT_EQ(player.TextOf("Energy"), "0/30") << shift;
+        player.Wait(900);
+        EXPECT_EQ(player.TextOf("Energy"), "30/30") << shift;
+    }
 }
 
 TEST(MergeBonus, CoinsAndTicketsPayOnATapButNotOnADrag) {
@@ -238,7 +268,7 @@ TEST(MergeBonus, CoinsAndTicketsPayOnATapButNotOnADrag) {
 }
 
 TEST(MergeBonus, ABoxOpensOnlyForAVideoWatchedToItsEnd) {
-    MergePlayer player{WithBoard(Box(96, 200) + "," + Box(95, 600))};
+    MergePlayer player{WithBoard(Box(96, 200) + "," + Box(95, 300))};
     const int tickets = player.Tickets();
     HeldVideo video;
     video.loaded = false;
@@ -258,7 +288,7 @@ TEST(MergeBonus, ABoxOpensOnlyForAVideoWatchedToItsEnd) {
     AdMediation::Instance().OnAdRewarded.Raise({});
     player.Until("點一下繼續", 10).Back().Wait(3);
     EXPECT_THAT(player.Tickets() - tickets, testing::AllOf(testing::Ge(5), testing::Le(15)));
-    EXPECT_EQ(StoredBoard(), "00," + Box(95, 600));
+    EXPECT_EQ(StoredBoard(), "00," + Box(95, 300));
 
     EXPECT_TRUE(player.TapAt(player.Cell(1)).Wait(.5).Sees("一箱喵幣"));
     EXPECT_FALSE(player.Away(400).Wait(2).Sees("一箱喵幣"));

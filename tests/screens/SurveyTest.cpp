@@ -77,6 +77,14 @@ TEST(Survey, DecliningBringsTheButtonWhoseDotReturnsEachDay) {
     EXPECT_TRUE(hasDot());
     player.Tap("SurvayButton");
     EXPECT_FALSE(hasDot());
+
+    // A clock set back makes the last opening another day's, across midnight in Taiwan too.
+    for (const double shift : {-1200., -24 * 3600., -31 * 24 * 3600., -365 * 24 * 3600.}) {
+        player.Away(shift);
+        player.Relaunch();
+        EXPECT_TRUE(hasDot()) << shift;
+        player.Tap("SurvayButton").Tap("DeclineButton");
+    }
 }
 
 TEST(Survey, FinishedInTheBrowserItPaysTenTicketsOnce) {

@@ -58,15 +58,19 @@ void OfflineEarnings::CalculateOfflineEarn() {
         SetTimeStamp(Now());
         StoredSettings::Save();
     }
-    _lastTimeStampSeconds = StoredSettings::GetInt(PREFS_KEY_LAST_TIME_STAMP);
-    const double away = static_cast<double>(Now()) - _lastTimeStampSeconds;
+    // The login may have brought the stamp of another device.
+    const int stored = StoredSettings::GetInt(PREFS_KEY_LAST_TIME_STAMP);
+    if (stored != _lastTimeStampSeconds) {
+        _lastTimeStampSeconds = stored;
+        _stampRealTime.reset();
+    }
+    const double away = TakeTimeStamp();
     if (away > 0) SetOfflineSeconds(ToInt(OfflineSeconds() + away));
-    RecordLastTimeStamp();
 }
 
 void OfflineEarnings::CleanOfflineEarn() {
+    TakeTimeStamp();
     SetOfflineSeconds(0);
-    SetTimeStamp(Now());
 }
 
 Task<> OfflineEarnings::RecordRegularly() {
@@ -76,13 +80,37 @@ Task<> OfflineEarnings::RecordRegularly() {
     }
 }
 
-// Never backwards, so that setting the clock back and forth earns nothing.
+// Play is no absence.
 void OfflineEarnings::RecordLastTimeStamp() {
-    if (Now() > _lastTimeStampSeconds) SetTimeStamp(Now());
+    TakeTimeStamp();
+}
+
+// Between runs the calendar is the only witness of an absence, and a stamp later than now counts as now: the clock
+// was set back, and the absences that follow count at once. Within a run the time since launch is a second witness,
+// which the user cannot set: where the calendar ran slower than it, the clock was set back, and where the calendar
+// later runs faster, by up to as much, the clock was only set right, which earns nothing.
+double OfflineEarnings::TakeTimeStamp() {
+    const int now = Now();
+    const double calendar = static_cast<double>(now) - _lastTimeStampSeconds;
+    const double passed = _stampRealTime ? Clock::RealTime() - *_stampRealTime : 0;
+    // The calendar is read in whole seconds.
+    double away = calendar;
+    if (calendar <= passed - 1) {
+        _setBack += passed - calendar;
+        away = std::floor(passed);
+    } else if (calendar >= passed + 1) {
+        const double setRight = std::min(_setBack, calendar - passed);
+        _setBack -= setRight;
+        away = std::floor(calendar - setRight);
+    }
+    if (now != _lastTimeStampSeconds) SetTimeStamp(now);
+    _stampRealTime = Clock::RealTime();
+    return away;
 }
 
 void OfflineEarnings::SetTimeStamp(int unixSeconds) {
     _lastTimeStampSeconds = unixSeconds;
+    _stampRealTime = Clock::RealTime();
     SavedPrefsEx::SetInt(PREFS_KEY_LAST_TIME_STAMP, unixSeconds);
 }
 

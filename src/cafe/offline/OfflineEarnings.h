@@ -33,11 +33,17 @@ private:
 
     Task<> RecordRegularly();
     void RecordLastTimeStamp();
+    // Records now, and answers how long the game was away since the last stamp.
+    double TakeTimeStamp();
     void SetTimeStamp(int unixSeconds);
     void SetOfflineSeconds(int seconds);
 
     MaskedInt _offlineSeconds;
     int _lastTimeStampSeconds = 0;
+    // The time since launch at which this run took the stamp; none for a stamp of an earlier run.
+    std::optional<double> _stampRealTime;
+    // How far the clock was set back during this run, and not yet set right.
+    double _setBack = 0;
     float _recordTick = 60;
     bool _paused = false;
 };

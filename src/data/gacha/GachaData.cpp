@@ -65,7 +65,9 @@ void GachaData::AddWathcADTimes() {
 
 bool GachaData::CheckNewDay() {
     const auto stamp = ReadDailyTimestamp();
-    if (stamp && DayOf(Clock::UnixSeconds()) <= DayOf(*stamp)) return false;
+    // A stamp later than today was made by a clock that has since been set back: that is another day too, or the
+    // day's draws would stay spent for as long as the clock had been ahead.
+    if (stamp && DayOf(Clock::UnixSeconds()) == DayOf(*stamp)) return false;
     RefreshDailyTimestamp();
     if (stamp) ResetAllGachTimes();
     return stamp.has_value();

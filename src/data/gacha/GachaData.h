@@ -23,7 +23,8 @@ public:
     int WatchedADTimes() const { return _watchedADTimes; }
     void AddWathcADTimes();
 
-    // Resets the day's counts, once, when a later day has begun; tells whether it did.
+    // Resets the day's counts, once, when another day has begun, later or, with the clock set back, earlier; tells
+    // whether it did.
     bool CheckNewDay();
     std::chrono::seconds ChangeDayCountdownTS() const;
 

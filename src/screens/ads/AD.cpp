@@ -25,10 +25,16 @@ void AD::ShowDialog() {
     dialog->MinutesCooldown(end, evaluateAgain);
 }
 
+// A view later than now was stamped by a clock that has since been set back. It counts as a view now, and is stored
+// so, or every evaluation would start the cooldown again.
 int64_t AD::LastViewTime() const {
     constexpr int64_t kEndOfYear9999 = 253'402'300'800;
     const int64_t stamp = ParseLong(StoredSettings::GetString(watchADTimestampName, "0")).value_or(0);
-    return stamp < kEndOfYear9999 ? stamp : 0;
+    if (stamp >= kEndOfYear9999) return 0;
+    const int64_t now = Clock::UnixSeconds();
+    if (stamp <= now) return stamp;
+    StoredSettings::SetString(watchADTimestampName, std::to_string(now));
+    return now;
 }
 
 void AD::OnAdRewarded() {

@@ -28,6 +28,7 @@ protected:
 
 private:
     void OnAdRewarded();
+    // Never later than now.
     int64_t LastViewTime() const;
 };
 

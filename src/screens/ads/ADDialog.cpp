@@ -45,7 +45,7 @@ void ADDialog::SetWatchADButton(std::string text) {
 }
 
 void ADDialog::MinutesCooldown(int64_t end, std::function<void()> onComplete) {
-    const auto show = [this](int64_t left) { Label().SetText(fmt::format("{:02}:{:02}", left / 60 % 60, left % 60)); };
+    const auto show = [this](int64_t left) { Label().SetText(fmt::format("{:02}:{:02}", left / 60, left % 60)); };
     Run(StartCountdown(end, show, std::move(onComplete)));
 }
 
@@ -60,10 +60,14 @@ void ADDialog::ChangeDayCooldown(std::function<void()> onComplete) {
 Task<> ADDialog::StartCountdown(int64_t end, Tick onTick, std::function<void()> onComplete) {
     ShowButton(false);
     const CancelToken token = _countdown.Renew();
+    // A wait that grows was lengthened by a clock set back: the offer is evaluated again, by the clock it now reads.
+    const int64_t longest = end - Clock::UnixSeconds();
+    int64_t left = longest;
     do {
-        onTick(end - Clock::UnixSeconds());
+        onTick(left);
         if (co_await Delay(1, token) == Wait::Cancelled) co_return;
-    } while (Clock::UnixSeconds() < end);
+        left = end - Clock::UnixSeconds();
+    } while (left > 0 && left <= longest);
     onComplete();
 }
 

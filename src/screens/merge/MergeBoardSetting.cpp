@@ -45,6 +45,10 @@ std::string_view GetClickItemAnimation(int itemNum) {
     return {};
 }
 
+LocalTime LatestBoxExpiry() {
+    return Clock::LocalNow() + std::chrono::seconds(CLICK_ITEM_BOX_COUNTDOWN_SECONDS);
+}
+
 void LogUnknownClickItem(int itemNum) {
     Log::Error("unknown click item: num: {}", itemNum);
 }

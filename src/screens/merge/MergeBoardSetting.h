@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/merge/MergeStore.h"
+#include "engine/core/Clock.h"
 
 namespace velvaro {
 
@@ -39,6 +40,9 @@ constexpr PrizeRange GetBoxTicketAmount() {
 }
 // One of ten even steps.
 int GetRandomPrize(int minInclude, int maxInclude);
+// The expiry of a box given now. One that expires later was timed by a clock that has since been set back, and lives
+// from now instead, no longer than a box is given.
+LocalTime LatestBoxExpiry();
 
 // Of a coin or a ticket, and of a box. Any other number is an error and gives nothing.
 const Sprite* GetClickItemSprite(int itemNum);

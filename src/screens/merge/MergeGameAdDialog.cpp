@@ -66,6 +66,7 @@ void MergeGameAdDialog::Show(int itemNum, int min, int max, LocalTime expireTime
 
 void MergeGameAdDialog::Countdown() {
     if (!_shouldCountdown) return;
+    _expireTime = std::min(_expireTime, MergeBoardSetting::LatestBoxExpiry());
     _countdownText->SetText(fmt::format("<color=#f21f1f>{}</color> 後消失", TimeLeftUntil(_expireTime)));
     if (Clock::LocalNow() > _expireTime) Close(false);
 }

@@ -20,8 +20,14 @@ void MergeGameEnergy::Describe(ComponentSchema& s) {
         .Handler("FillBtn_Clicked", &MergeGameEnergy::FillBtn_Clicked);
 }
 
+// A moment later than that was stored by a clock that has since been set back; energy is then empty from now, and
+// refills as it would have, instead of staying empty for as long as the clock was ahead.
 UtcTime MergeGameEnergy::GetFullTime() {
-    return UtcTime(seconds(StoredSettings::GetInt(KEY_FULL_TIME)));
+    const UtcTime stored(seconds(StoredSettings::GetInt(KEY_FULL_TIME)));
+    const UtcTime latest = std::chrono::floor<seconds>(Latest());
+    if (stored <= latest) return stored;
+    Store(latest);
+    return latest;
 }
 
 void MergeGameEnergy::OnStart() {
@@ -30,6 +36,7 @@ void MergeGameEnergy::OnStart() {
 }
 
 void MergeGameEnergy::OnFrame() {
+    if (_fullTime > Latest()) _fullTime = GetFullTime();
     const int64_t energy = std::clamp<int64_t>(Accrued() / REFILL_SECONDS, 0, MAX_ENERGY);
     _energy->SetText(fmt::format("{}/{}", energy, MAX_ENERGY));
 
@@ -45,10 +52,14 @@ bool MergeGameEnergy::Consume() {
     return true;
 }
 
-void MergeGameEnergy::Save(UtcTime fullTime) {
-    _fullTime = fullTime;
+void MergeGameEnergy::Store(UtcTime fullTime) {
     SavedPrefsEx::SetInt(KEY_FULL_TIME, ToInt(fullTime.time_since_epoch() / seconds(1)));
     StoredSettings::Save();
+}
+
+void MergeGameEnergy::Save(UtcTime fullTime) {
+    _fullTime = fullTime;
+    Store(fullTime);
 }
 
 }  // namespace velvaro

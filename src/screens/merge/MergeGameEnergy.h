@@ -12,6 +12,7 @@ public:
     static constexpr std::chrono::seconds REFILL_SECONDS{30};
 
     static void Describe(ComponentSchema& s);
+    // Never later than the refill of an empty board from now.
     static UtcTime GetFullTime();
 
     bool Consume();
@@ -23,6 +24,9 @@ private:
     void FillBtn_Clicked() { Save(_fullTime - REFILL_SECONDS); }
     // The time since it was, or would have been, empty.
     std::chrono::milliseconds Accrued() const { return Clock::UtcNow() - (_fullTime - MAX_ENERGY * REFILL_SECONDS); }
+    // Empty now at the most.
+    static UtcTime Latest() { return Clock::UtcNow() + MAX_ENERGY * REFILL_SECONDS; }
+    static void Store(UtcTime fullTime);
     void Save(UtcTime fullTime);
 
     Ref<Text> _energy;

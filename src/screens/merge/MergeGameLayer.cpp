@@ -19,10 +19,10 @@ struct EnergyDot : Object {
         changed.Raise(v);
     }
 
-    // By the calendar, which goes on while the game is paused.
-    Task<> ShowAt(UtcTime full) {
-        if (Clock::UtcNow() < full) DoRedDotNotify(false);
-        co_await WaitUntil([full] { return Clock::UtcNow() >= full; });
+    // By the calendar, which goes on while the game is paused, and may be set back meanwhile.
+    Task<> ShowWhenFull() {
+        if (Clock::UtcNow() < MergeGameEnergy::GetFullTime()) DoRedDotNotify(false);
+        co_await WaitUntil([] { return Clock::UtcNow() >= MergeGameEnergy::GetFullTime(); });
         DoRedDotNotify(true);
     }
 
@@ -45,7 +45,7 @@ void MergeGameLayer::RedDotNotify() {
     if (!DataModal::Instance().GuideMissionData().IsMissionFirstEnabled(kTutorialMission)) return;
     auto& dot = ForTheRun<EnergyDot>();
     dot.StopTasks();
-    dot.Run(dot.ShowAt(MergeGameEnergy::GetFullTime()));
+    dot.Run(dot.ShowWhenFull());
 }
 
 Signal<bool>& MergeGameLayer::OnEnergyFullRedDotNotify() {

@@ -75,7 +75,7 @@ void MergeItem::setClickItem(int num, std::optional<LocalTime> targetDt, float t
     ShowPicture(nullptr);
     _boxItemSpine->SetAnimation(GetClickItemAnimation(num), true)->SetTrackTime(trackTime);
     if (!targetDt) return Run(RemoveItemBox(targetDt));
-    _expireTime = *targetDt;
+    _expireTime = std::min(*targetDt, LatestBoxExpiry());
     Countdown();
 }
 
@@ -121,6 +121,7 @@ std::optional<int> MergeItem::TryMerge(MergeItem& otherItem, bool isTutorial) {
 
 void MergeItem::Countdown() {
     if (!ShouldCountdown()) return;
+    _expireTime = std::min(_expireTime, LatestBoxExpiry());
     _countdownText->SetText(TimeLeftUntil(_expireTime));
     if (Clock::LocalNow() > _expireTime) Run(RemoveItemBox(_expireTime));
 }
