@@ -146,7 +146,8 @@ TEST_F(DamagedSave, TheGameStartsAndKeepsTheRest) {
             const SettingsFile after = Launch(key, &damage);
             if (damage.readable) {
                 EXPECT_FALSE(after.contains(key + "_DAMAGED"));
-                EXPECT_EQ(Number(after.at(key)), Number(value)) << "read as another number, and stored so";
+                // As the game reads the number itself: a stamp ahead of the clock, say, follows it back.
+                EXPECT_EQ(Number(after.at(key)), Number(intact.at(key))) << "read as another number, and stored so";
             }
             for (const auto& [other, kept] : intact) {
                 if (other == key || kBookkeeping.contains(other)) continue;
