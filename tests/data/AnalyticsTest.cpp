@@ -5,6 +5,7 @@
 #include "data/analytics/LogEventHelper.h"
 #include "net/Fingerprintjs.h"
 #include "net/SocketManager.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/Region.h"
 #include "support/data/DataTest.h"
 
@@ -54,9 +55,11 @@ TEST_F(AnalyticsFile, NamesTheUserAfterALogin) {
     Fingerprintjs::AutoInitial();
     LogEventHelper::Init();
     Seconds(1);
-    EXPECT_THAT(Lines(), ElementsAre(R"({"user_id":"42"})", HasSubstr("machineID"), HasSubstr("Linux"),
-                                     HasSubstr("country"), HasSubstr("language_of_device"),
-                                     HasSubstr(std::string(Build::Version())), HasSubstr("attribution_start")));
+    const std::string pseudonym = Pseudonym(SocketManager::UUID());
+    EXPECT_THAT(Lines(),
+                ElementsAre(R"({"user_id":"42"})", R"({"user_property":"machineID","value":")" + pseudonym + "\"}",
+                            HasSubstr("Linux"), HasSubstr("country"), HasSubstr("language_of_device"),
+                            HasSubstr(std::string(Build::Version())), R"({"attribution_start":")" + pseudonym + "\"}"));
 }
 
 TEST_F(AnalyticsFile, LosesItsOldestLinesRatherThanGrow) {

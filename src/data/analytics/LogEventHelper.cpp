@@ -8,6 +8,7 @@
 #include "engine/core/Run.h"
 #include "net/SocketManager.h"
 #include "platform/Analytics.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/Region.h"
 #include "platform/StoredSettings.h"
 
@@ -50,17 +51,19 @@ Task<> Identify() {
     if (rid == -1) Log::Error("未取得RID，請確認完成登入流程");
     const std::string machineId = co_await SocketManager::GetUUID();
     if (machineId.empty()) Log::Error("未取得MachineID，請確認完成登入流程");
+    // The id logs the player in; whoever reads analytics must not be able to.
+    const std::string pseudonym = Pseudonym(machineId);
     const Region region = Region::OfSystem();
     const std::string_view version = DataModal::Instance().VersionCode();
 
     Analytics::SetUserId(std::to_string(rid));
     Log::Info("Analytics user id: {}", rid);
-    Analytics::SetUserProperty("machineID", machineId);
+    Analytics::SetUserProperty("machineID", pseudonym);
     Analytics::SetUserProperty("platform", kPlatformName);
     Analytics::SetUserProperty("country", region.country);
     Analytics::SetUserProperty("language_of_device", region.language);
     Analytics::SetUserProperty("app_ver", version);
-    Analytics::StartAttribution(machineId);
+    Analytics::StartAttribution(pseudonym);
     Log::Info("Attribution started");
 }
 
