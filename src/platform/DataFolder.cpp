@@ -12,9 +12,19 @@ namespace velvaro {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+void Make(const fs::path& folder) {
+    if (const std::error_code error = MakeFolders(folder))
+        throw std::runtime_error(fmt::format("{} cannot be made: {}", folder.string(), error.message()));
+}
+
+}  // namespace
+
 fs::path DataFolder::Default() {
     fs::path path = UserFolder("XDG_DATA_HOME", ".local/share");
     if (path.empty()) throw std::runtime_error("There is no folder to keep the progress in: HOME is not set");
+    Make(path);
     return path;
 }
 
@@ -28,8 +38,7 @@ fs::path DataFolder::Path() {
 }
 
 DataFolder::DataFolder(fs::path path) : _path(std::move(path)) {
-    if (const std::error_code error = MakeFolders(_path))
-        throw std::runtime_error(fmt::format("{} cannot be made: {}", _path.string(), error.message()));
+    Make(_path);
     _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_lock < 0) throw std::runtime_error(fmt::format("{} cannot be opened: {}", _path.string(), strerror(errno)));
     if (flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

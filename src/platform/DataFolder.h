@@ -8,7 +8,8 @@ namespace velvaro {
 
 class DataFolder {
 public:
-    // The user's own: Quillmar/Velvaro under XDG_DATA_HOME. Throws when there is no home to put it in.
+    // The user's own, Quillmar/Velvaro under XDG_DATA_HOME, made if need be. Throws, naming the folder and why, when it
+    // cannot be.
     static std::filesystem::path Default();
     // Takes the folder for this run, making it if need be. Throws, naming the folder and why, when it cannot be had or
     // another copy of the game holds it.
