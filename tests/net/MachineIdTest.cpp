@@ -69,5 +69,21 @@ TEST_F(MachineId, EachAccountOfADeviceHasARecordOfItsOwnThatOutlastsItsDataFolde
     }
 }
 
+TEST_F(MachineId, AnAccountWithoutARoomForItsSecretPlaysOnARandomIdThatItsSettingsKeep) {
+    PutOnDevice("sys/class/net/wlan0/address", "a4:5e:60:0b:cd:ef");
+    const Account player;
+    std::ofstream(player.config.Path() / "Quillmar");
+    LaunchAs(player);
+    EXPECT_EQ(Await(), Events{"login true 1"});
+    EXPECT_EQ(SocketManager::UUID_TYPE(), "RND");
+    EXPECT_TRUE(log.Has("a machine id made in this run is random: " +
+                        (player.config.Path() / "Quillmar/Velvaro").string() + " cannot be made: Not a directory"));
+    const std::string id = SocketManager::UUID();
+
+    LaunchAs(player);
+    EXPECT_EQ(Await(), Events{"login true 1"});
+    EXPECT_EQ(SocketManager::UUID(), id);
+}
+
 }  // namespace
 }  // namespace velvaro
