@@ -49,10 +49,10 @@ Task<> Identify() {
     co_await NextFrame();
     const int rid = StoredSettings::GetInt(SocketManager::PREFS_KEY_RID, -1);
     if (rid == -1) Log::Error("未取得RID，請確認完成登入流程");
-    const std::string machineId = co_await SocketManager::GetUUID();
-    if (machineId.empty()) Log::Error("未取得MachineID，請確認完成登入流程");
-    // The id logs the player in; whoever reads analytics must not be able to.
-    const std::string pseudonym = Pseudonym(machineId);
+    // The id that logged in, which a kept one from an earlier version is too, unlike one derived afresh. Whoever reads
+    // analytics must not be able to log in with it.
+    const std::string pseudonym = Pseudonym(SocketManager::UUID());
+    if (pseudonym.empty()) Log::Error("未取得MachineID，請確認完成登入流程");
     const Region region = Region::OfSystem();
     const std::string_view version = DataModal::Instance().VersionCode();
 
