@@ -84,12 +84,16 @@ Task<std::string> SocketManager::GetUUID() {
     const auto derive = [](const char* type, const char* source, const std::string& name) {
         ForTheRun<Account>().uuidType = type;
         Log::Info("Get UUID from {}, value: ***", source);
-        Log::Info("UUID NameUUIDFromBytes: ***");
-        return NameUUIDFromBytes(name);
+        std::string uuid = NameUUIDFromBytes(name);
+        Log::Info("UUID NameUUIDFromBytes: *** (pseudonym {})", Pseudonym(uuid));
+        return uuid;
     };
 
-    const auto address = DeviceIdentity::Current().HardwareAddress(kWirelessInterface);
-    if (address && address != kWithheldAddress) co_return derive("MAC", kWirelessInterface, *address);
+    DeviceIdentity& identity = DeviceIdentity::Current();
+    // The whole network sees the address: only the account's secret makes of it an id that no one else can compute.
+    const auto address = identity.HardwareAddress(kWirelessInterface);
+    const auto keyed = address && address != kWithheldAddress ? identity.Keyed(*address) : std::nullopt;
+    if (keyed) co_return derive("MAC", kWirelessInterface, *keyed);
     while (!Fingerprintjs::DidReceiveDeviceId()) {
         Log::Info("waiting for Fingerprintjs receive DeviceId...");
         co_await Delay(kDeviceIdPollSeconds);

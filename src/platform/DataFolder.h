@@ -2,14 +2,17 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 namespace velvaro {
 
 class DataFolder {
 public:
-    // The user's own: Quillmar/Velvaro under XDG_DATA_HOME.
+    // The user's own, Quillmar/Velvaro under XDG_DATA_HOME, made if need be. Throws, naming the folder and why, when it
+    // cannot be.
     static std::filesystem::path Default();
-    // Takes the folder for this run. Throws when another copy of the game holds it.
+    // Takes the folder for this run, making it if need be. Throws, naming the folder and why, when it cannot be had or
+    // another copy of the game holds it.
     static void Open(std::filesystem::path path);
     // Empty in a run that has opened none and so stores nothing.
     static std::filesystem::path Path();
@@ -23,5 +26,11 @@ private:
     std::filesystem::path _path;
     int _lock;
 };
+
+// The game's own folder, Quillmar/Velvaro, under the base folder that the variable names (when it is absolute), else
+// under the given folder of the home; empty when neither is set.
+std::filesystem::path UserFolder(const char* variable, const std::filesystem::path& inHome);
+// Makes the folder and whatever it lacks above it; what it makes, the user alone may enter.
+std::error_code MakeFolders(const std::filesystem::path& path);
 
 }  // namespace velvaro

@@ -1,4 +1,5 @@
-// What tells this device from others. None of it may be logged: the player's login is derived from it.
+// What tells this device, and the account that plays on it, from others. None of it may be logged: the player's login
+// is derived from it.
 #pragma once
 
 #include <filesystem>
@@ -6,28 +7,39 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "platform/DataFolder.h"
 
 namespace velvaro {
 
 class DeviceIdentity : public Object {
 public:
     static DeviceIdentity& Current();
-    // The system's files are looked for below the root.
-    explicit DeviceIdentity(std::filesystem::path root = "/") : _root(std::move(root)) {}
+    // The system's files are looked for below the root, and the account's secret is kept in its folder.
+    explicit DeviceIdentity(std::filesystem::path root = "/",
+                            std::filesystem::path accountFolder = UserFolder("XDG_CONFIG_HOME", ".config"))
+        : _root(std::move(root)), _accountFolder(std::move(accountFolder)) {}
 
     // A network interface's address, as pairs of upper-case hexadecimal digits joined by ":".
     std::optional<std::string> HardwareAddress(std::string_view interface) const;
-    // Answers in a later frame with a keyed hash of the system's machine id, or else with a random id that is kept in
-    // the data folder; with an empty text when there is neither.
-    Task<std::string> GetDeviceId() const;
+    // A hash of the name under a random secret of the account's own, which no other account can compute. The secret is
+    // made on first need, readable by the user alone; none when it cannot be had, which is logged once.
+    std::optional<std::string> Keyed(std::string_view name);
+    // Answers in a later frame with the system's machine id keyed for the account; with an empty text when there is no
+    // secret.
+    Task<std::string> GetDeviceId();
 
 private:
     std::filesystem::path _root;
+    std::filesystem::path _accountFolder;
+    std::optional<std::optional<std::string>> _secret;
 };
 
 // Random, in the 36-character form.
 std::string NewGuid();
 // The MD5 digest of the name as a version 3 UUID, without a namespace.
 std::string NameBasedGuid(std::string_view name);
+// What analytics, the survey and the log may know of a machine id: it tells players apart, but can neither be turned
+// back into the id nor log in in its place.
+std::string Pseudonym(std::string_view machineId);
 
 }  // namespace velvaro

@@ -1,7 +1,9 @@
 #include "platform/StoredSettings.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -138,6 +140,16 @@ std::optional<int> IntOf(std::string_view text) {
     return error == std::errc{} && end == text.end() ? WholeNumber(number) : std::nullopt;
 }
 
+// SQLite says only that it failed; the system says why.
+std::optional<std::string> Obstacle(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) return strerror(errno);
+    close(descriptor);
+    // The journal is made beside it.
+    if (access(file.parent_path().c_str(), W_OK) != 0) return strerror(errno);
+    return std::nullopt;
+}
+
 template <class T>
 std::optional<T> As(const Value& value) {
     if (const T* same = std::get_if<T>(&value)) return *same;
@@ -171,7 +183,12 @@ T Get(std::string_view key, T fallback) {
 }  // namespace
 
 void Open(const fs::path& file) {
-    Current().Open(file);
+    try {
+        Current().Open(file);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("{} cannot be opened: {}", file.string(), Obstacle(file).value_or(error.what())));
+    }
 }
 
 int GetInt(std::string_view key, int fallback) {

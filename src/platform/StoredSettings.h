@@ -9,7 +9,8 @@
 
 namespace velvaro::StoredSettings {
 
-// Loads the database, making it if need be. A damaged one is set aside under another name.
+// Loads the database, making it if need be. A damaged one is set aside under another name. Throws, naming the file and
+// why, when it cannot be opened for writing.
 void Open(const std::filesystem::path& file);
 
 // A value of another kind reads as what it holds: a whole number stored as a text or as a real is an int, a number

@@ -5,6 +5,7 @@
 #include "data/analytics/LogEventHelper.h"
 #include "net/Fingerprintjs.h"
 #include "net/SocketManager.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/Region.h"
 #include "support/data/DataTest.h"
 
@@ -50,13 +51,17 @@ TEST_F(AnalyticsFile, HoldsEachEventWithItsParametersInOrder) {
 
 TEST_F(AnalyticsFile, NamesTheUserAfterALogin) {
     SocketManager::SetRID(42);
+    // Kept from an earlier version, which derived it otherwise.
+    StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, "kept");
     Scene().AddChild("Socket").Add<SocketManager>();
     Fingerprintjs::AutoInitial();
     LogEventHelper::Init();
     Seconds(1);
-    EXPECT_THAT(Lines(), ElementsAre(R"({"user_id":"42"})", HasSubstr("machineID"), HasSubstr("Linux"),
-                                     HasSubstr("country"), HasSubstr("language_of_device"),
-                                     HasSubstr(std::string(Build::Version())), HasSubstr("attribution_start")));
+    const std::string pseudonym = Pseudonym("kept");
+    EXPECT_THAT(Lines(),
+                ElementsAre(R"({"user_id":"42"})", R"({"user_property":"machineID","value":")" + pseudonym + "\"}",
+                            HasSubstr("Linux"), HasSubstr("country"), HasSubstr("language_of_device"),
+                            HasSubstr(std::string(Build::Version())), R"({"attribution_start":")" + pseudonym + "\"}"));
 }
 
 TEST_F(AnalyticsFile, LosesItsOldestLinesRatherThanGrow) {

@@ -275,7 +275,9 @@ TEST_F(Login, TheMachineIdComesFromTheBestSourceAndOutlastsAWipe) {
     EXPECT_THAT(StoredSettings::GetString("Fingerprintjs_DeviceId"), AllOf(SizeIs(64), Not(HasSubstr(systemId))));
 
     PutOnDevice("sys/class/net/wlan0/address", "a4:5e:60:0b:cd:ef");
-    EXPECT_EQ(derive(), SocketManager::NameUUIDFromBytes("A4:5E:60:0B:CD:EF"));
+    const std::string fromAddress = derive();
+    EXPECT_NE(fromAddress, SocketManager::NameUUIDFromBytes("A4:5E:60:0B:CD:EF")) << "the whole network could make it";
+    EXPECT_EQ(derive(), fromAddress);
     EXPECT_EQ(SocketManager::UUID_TYPE(), "MAC");
     EXPECT_THAT(WholeLog(), Not(HasSubstr("A4:5E")));
 }

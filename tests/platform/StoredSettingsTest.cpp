@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "support/platform/ScopedVariable.h"
 #include "support/platform/StorageTest.h"
 
 namespace velvaro {
@@ -63,6 +64,13 @@ TEST_F(Settings, EachDamagedFileIsSetAsideAndTheGameStarts) {
         Frames(1);
         EXPECT_EQ(RowsOnDisk(), 1);
     }
+}
+
+TEST_F(Settings, TheDefaultFolderIsMadeForTheUserAlone) {
+    const ScopedVariable dataHome("XDG_DATA_HOME", folder.Path() / "new");
+    EXPECT_EQ(DataFolder::Default(), folder.Path() / "new/Quillmar/Velvaro");
+    for (const char* made : {"new", "new/Quillmar", "new/Quillmar/Velvaro"})
+        EXPECT_EQ(std::filesystem::status(folder.Path() / made).permissions(), std::filesystem::perms::owner_all);
 }
 
 TEST_F(Settings, ASecondCopyOfTheGameIsRefused) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "net/SocketManager.h"
 #include "platform/Deployment.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/StoredSettings.h"
 #include "platform/WebView.h"
 #include "screens/survey/SurvayButton.h"
@@ -125,7 +126,7 @@ TEST(Survey, ThePageGetsItsValuesEscaped) {
         "<script>const q = new URLSearchParams(location.search);"
         "const right = q.get('s') == 'a&b #c' && q.get('rid') == '1' && q.get('uuid') == '{}';"
         "location.href = right ? 'quillmar://finished?score=5' : '/wrong';</script>",
-        SocketManager::UUID());
+        Pseudonym(SocketManager::UUID()));
     const server::WebPage page(server::WebPage::Survey(script), nullptr);
     Deployment::Current().SurveyUrl = page.Url();
     Deployment::Current().SurveyToken = "a&b #c";

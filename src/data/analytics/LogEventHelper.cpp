@@ -8,6 +8,7 @@
 #include "engine/core/Run.h"
 #include "net/SocketManager.h"
 #include "platform/Analytics.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/Region.h"
 #include "platform/StoredSettings.h"
 
@@ -48,19 +49,21 @@ Task<> Identify() {
     co_await NextFrame();
     const int rid = StoredSettings::GetInt(SocketManager::PREFS_KEY_RID, -1);
     if (rid == -1) Log::Error("未取得RID，請確認完成登入流程");
-    const std::string machineId = co_await SocketManager::GetUUID();
-    if (machineId.empty()) Log::Error("未取得MachineID，請確認完成登入流程");
+    // The id that logged in, which a kept one from an earlier version is too, unlike one derived afresh. Whoever reads
+    // analytics must not be able to log in with it.
+    const std::string pseudonym = Pseudonym(SocketManager::UUID());
+    if (pseudonym.empty()) Log::Error("未取得MachineID，請確認完成登入流程");
     const Region region = Region::OfSystem();
     const std::string_view version = DataModal::Instance().VersionCode();
 
     Analytics::SetUserId(std::to_string(rid));
     Log::Info("Analytics user id: {}", rid);
-    Analytics::SetUserProperty("machineID", machineId);
+    Analytics::SetUserProperty("machineID", pseudonym);
     Analytics::SetUserProperty("platform", kPlatformName);
     Analytics::SetUserProperty("country", region.country);
     Analytics::SetUserProperty("language_of_device", region.language);
     Analytics::SetUserProperty("app_ver", version);
-    Analytics::StartAttribution(machineId);
+    Analytics::StartAttribution(pseudonym);
     Log::Info("Attribution started");
 }
 

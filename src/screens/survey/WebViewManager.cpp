@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "net/SocketManager.h"
 #include "platform/Deployment.h"
+#include "platform/DeviceIdentity.h"
 #include "platform/HttpRequest.h"
 #include "screens/survey/SurvayWebViewLayer.h"
 #include "widgets/dialogs/CommonDialog.h"
@@ -29,8 +30,9 @@ void WebViewManager::OpenSurvayWebView(std::function<void(bool)> callback) {
     _webView->OnLoadingError.Connect(this, &WebViewManager::OnLoadingError);
     _webView->OnShouldClose.Connect(this, [this] { WebViewShouldClose(); });
     _webView->OnMessageReceived.Connect(this, &WebViewManager::OnMessageReceived);
+    // The page and whoever serves it learn which player answers, but not the id that logs the player in.
     _webView->Load(fmt::format("{}&rid={}&uuid={}", Deployment::Current().SurveyUrlWithToken(), SocketManager::RID(),
-                               UrlEscape(SocketManager::UUID())),
+                               UrlEscape(Pseudonym(SocketManager::UUID()))),
                    "quillmar");
 }
 
