@@ -81,6 +81,9 @@ struct StationSight {
     bool progress = false;
     bool dish = false;
     bool operator==(const StationSight&) const = default;
+    friend void PrintTo(const StationSight& sight, std::ostream* out) {
+        *out << "{working " << sight.working << ", progress " << sight.progress << ", dish " << sight.dish << "}";
+    }
 };
 
 StationSight SightOf(const CookingChef& place) {
@@ -97,7 +100,7 @@ TEST(FacilityShop, AStationBoughtWhileItCooksGoesOnShowingTheWork) {
     const struct {
         const char* id;
         JobType job;
-        size_t firstPlace, places;
+        size_t firstPlace, count;
         bool dish;
     } cases[] = {{"K_oven_002", JobType::Chef, 0, 1, false},
                  {"K_island_002", JobType::Chef, 1, 3, true},
