@@ -80,7 +80,8 @@ void BriselSystem::OnFrame() {
     }
 }
 
-// Every character is charged against the frame's time, so a long frame types several.
+// Every character is charged against the time that passes, so a long frame types several, and the speed is the same
+// at any frame rate.
 Task<> BriselSystem::SetTextTask(std::u32string line) {
     const CancelToken removed = _typing.Token();
     _isOnSpecialChar = false;
@@ -92,26 +93,26 @@ Task<> BriselSystem::SetTextTask(std::u32string line) {
     for (size_t i = 0; i < line.size(); ++i) {
         if (isRichTextEnable && i >= richTextEnd) richTextEnd = i + RichTextLength(std::u32string_view(line).substr(i));
         const SpecialCharType type = CheckSpecialChar(line[i]);
+        float cost = 0;
         if (type == SpecialCharType::NormalChar) {
             AddChar(line[i]);
-            budget -= _typeTextQuickly ? textSpeed : typeTextSpeed;
+            cost = _typeTextQuickly ? textSpeed : typeTextSpeed;
         } else if (type == SpecialCharType::Variable) {
             for (const char32_t character : ToCodePoints(_variableString)) AddChar(character);
-            budget -= textSpeed;
+            cost = textSpeed;
         }
         _lastChar = line[i];
         if (removed.IsCancelled()) co_return;
-
-        if (type == SpecialCharType::CmdChar || i < richTextEnd || i + 1 == line.size()) {
-            budget = Clock::DeltaTime();
-            continue;
-        }
+        if (type == SpecialCharType::CmdChar || i < richTextEnd || i + 1 == line.size()) continue;
+        budget -= cost;
+        // The time spent waiting pays for what has been typed, and what a wait overruns is carried to the next
+        // character. A pause or a command pays for no more than the frame in which typing goes on.
+        const double waitStart = Clock::Time();
+        const auto waited = [waitStart] { return static_cast<float>(Clock::Time() - waitStart); };
         co_await WaitUntil([this] { return !_isStop; });
         co_await WaitUntil([this] { return !_isOnCmdEvent; });
-        if (budget < 0) {
-            co_await Delay(-budget);
-            budget = Clock::DeltaTime();
-        }
+        if (budget + waited() < 0) co_await Delay(-(budget + waited()));
+        budget = std::min(budget + waited(), Clock::DeltaTime());
     }
     co_await WaitUntil([this] { return !_isOnCmdEvent; });
     _typeTextQuickly = false;

@@ -115,6 +115,7 @@ void BriselSystem::RemoveDialog(bool forceClose) {
     _isOnCmdEvent = false;
     _animatingList.clear();
     _isTextCompleted = true;
+    _typeTextQuickly = false;
 
     if (BriselMask* mask = BriselMask::Instance()) mask->Hide();
     if (BriselClickThrough* blocker = BriselClickThrough::Instance()) blocker->SetEnable(false);

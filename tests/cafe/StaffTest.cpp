@@ -80,7 +80,7 @@ TEST(Staff, ASecondBartenderMixesAsSoonAsItIsHired) {
         EXPECT_EQ(EmployeeOf(JobType::Bartender, slot).GetCurrentPlayAnimationName(), "ani_e_shake") << slot;
     }
     const auto& places = hub.CookingChefDict.Places(JobType::Bartender);
-    EXPECT_TRUE(places.at(1).Facility && places[1].Facility == places[0].Facility);
+    EXPECT_TRUE(places.at(1).Facility() && places[1].Facility() == places[0].Facility());
 }
 
 TEST(Staff, ASkipWithdrawsTheQueuedCheckoutOfATableThatWasBilledBefore) {

@@ -52,7 +52,7 @@ TEST_F(Script, TypesWhatTheLinesSayAndGoesOnAfterAFault) {
 TEST_F(Script, NextEndsAWaitAndHurriesOnlyTheRestOfThatLine) {
     Play("0123456789[l]abcdefghijklmnopqrst\n0123456789");
     Frames(8);
-    EXPECT_EQ(Shown(), "01234");
+    EXPECT_EQ(Shown(), "0123");
     Seconds(1);
     EXPECT_EQ(Shown(), "0123456789");
 
@@ -63,6 +63,29 @@ TEST_F(Script, NextEndsAWaitAndHurriesOnlyTheRestOfThatLine) {
     system.Next();
     Frames(19);
     EXPECT_THAT(Shown(), testing::ContainsRegex("rst0.{0,5}$"));
+}
+
+TEST_F(Script, TypesAtTheSameSpeedAtAnyFrameRate) {
+    for (const double rate : {10., 24., 30., 50., 60., 144.}) {
+        SCOPED_TRACE(rate);
+        Play(std::string(200, 'x'));
+        // The first character came with the first frame, which gave the line its time.
+        double elapsed = 1. / 60;
+        const auto playUntil = [&](double end) {
+            for (; elapsed < end - 1e-9; elapsed += 1 / rate) {
+                time.Advance(1 / rate);
+                engine->Frame(false);
+            }
+        };
+        playUntil(2);
+        EXPECT_NEAR(Count(system.GetText()), 1 + elapsed / .04, 1);
+        system.Next();
+        playUntil(2.5);
+        const int typed = Count(system.GetText());
+        const double hurried = elapsed;
+        playUntil(3);
+        EXPECT_NEAR(Count(system.GetText()) - typed, (elapsed - hurried) / .01, 1);
+    }
 }
 
 TEST_F(Script, ARichTextRunAppearsInOneFrameAndAnOpenTagDoesNot) {

@@ -58,6 +58,13 @@ TEST_P(FirstPlayRoad, LeadsFromTheFilmToACafeThatServesAndResumes) {
     player.Tap("TableHint1/Checkout", 60).Tap("收下", 10).Tap("TableHint1/Clean", 30).Wait(3).Tap("MissionButton");
     for (int mission = 5; mission <= 7; ++mission) claim();
 
+    // What the guests order is chance, and so is what the bills have brought by now: serve until the table that the
+    // next mission asks for can be bought.
+    while (player.Coins() < 400) {
+        player.Back().Tap("TableHint1/Order", 60).Drag({100, 500}, {450, 500}).Tap("EatHint", 30);
+        player.Drag({450, 500}, {100, 500}).Tap("DrinkHint", 30);
+        player.Tap("TableHint1/Checkout", 60).Tap("收下", 10).Tap("TableHint1/Clean", 30).Wait(3).Tap("MissionButton");
+    }
     player.Tap("前往").Tap("BuyButton").Wait(1).Tap("MissionButton");
     claim();
     EXPECT_TRUE(player.Tap("前往").TapAt(player.CenterOf("MenuButton")).Wait(.3).Sees("請先照著引導做吧！"));

@@ -1,3 +1,4 @@
+#include "data/cats/CatData.h"
 #include "support/app/Player.h"
 
 namespace velvaro {
@@ -28,6 +29,23 @@ TEST(CollectionBook, FillsAsCatsGuestsClothesAndRecipesAreMet) {
     player.Until([&] { return !data.CatData().UniqueCustomers().Ids().empty(); });
     player.Relaunch();
     EXPECT_THAT(counts(), ElementsAre("1/10", testing::MatchesRegex("[1-9]/16"), "1/7", "0/4", "3/30", "3/15"));
+}
+
+TEST(CollectionBook, KnowsABreedByItsCoat) {
+    const CatSOData orange{.Id = "a", .BodyType = "orange"}, orangeToo{.Id = "b", .BodyType = "orange"},
+        tabby{.Id = "c", .BodyType = "tabby"}, bare{.Id = "d"};
+    const CatSODataComparer coat;
+    const struct {
+        const CatSOData *a, *b;
+        bool same;
+    } cases[] = {{&orange, &orangeToo, true}, {&orange, &tabby, false}, {&orange, nullptr, false},
+                 {nullptr, &bare, false},     {nullptr, nullptr, true}, {&bare, &bare, true}};
+    for (const auto& [a, b, same] : cases) {
+        EXPECT_EQ(coat(a, b), same) << (a ? a->Id : "none") << " " << (b ? b->Id : "none");
+        if (same) EXPECT_EQ(coat(a), coat(b));
+    }
+    EXPECT_EQ(coat(nullptr), 0u);
+    EXPECT_EQ(coat(&bare), 0u);
 }
 
 TEST(CollectionBook, OnlyACollectedEntryOpensItsPanelAndTheNextTapClosesIt) {

@@ -248,6 +248,14 @@ TEST(Divination, TheTutorialGivesTwoFreeDrawsAndACat) {
     }
 }
 
+TEST(Divination, LunaSpeaksAtTheEnginesPace) {
+    Player player{BeforeTheTutorial()};
+    GoByTheMission(player).Until("水晶球");
+    const int64_t from = Clock::Frame();
+    player.Until("你會來了。");
+    EXPECT_NEAR((Clock::Frame() - from) * Driver::kFrameSeconds, 10 * .04, Driver::kFrameSeconds) << "ten characters";
+}
+
 TEST(Divination, ARelaunchInTheTutorialGoesOnFromTheLastDraw) {
     Player player{BeforeTheTutorial()};
     GoByTheMission(player).Until("我是露娜");

@@ -1,5 +1,8 @@
 #include "cafe/CameraManager.h"
 #include "cafe/GameManager.h"
+#include "cafe/facilities/FacilityItem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "screens/facility/FacilityGroupFancyListView.h"
 #include "screens/facility/FacilityLayer.h"
 #include "screens/main/MainGameUI.h"
@@ -70,6 +73,60 @@ TEST(FacilityShop, ChangingIsFreeAndTheVariantInUseDoesNothing) {
     player.Tap("CloseInfoButton").Tap("更換").Tap("BuyButton").Wait(1);
     EXPECT_TRUE(StandsInCafe("L_twotable1_001") && !StandsInCafe("L_twotable1_002"));
     EXPECT_EQ(player.Coins(), 50);
+}
+
+// Whether a cook place's station shows the work, its progress and, on the island, the dish.
+struct StationSight {
+    bool working = false;
+    bool progress = false;
+    bool dish = false;
+    bool operator==(const StationSight&) const = default;
+    friend void PrintTo(const StationSight& sight, std::ostream* out) {
+        *out << "{working " << sight.working << ", progress " << sight.progress << ", dish " << sight.dish << "}";
+    }
+};
+
+StationSight SightOf(const CookingChef& place) {
+    const Node& station = place.Facility()->GetNode();
+    const Node* dish = station.Search("Food");
+    return {.working = station.Search("Work")->Require<SkeletonAnimation>().CurrentAnimationName() == "ani_play",
+            .progress = station.Search("Progress")->ActiveSelf(),
+            .dish = dish && dish->Require<SpriteRenderer>().GetSprite()};
+}
+
+TEST(FacilityShop, AStationBoughtWhileItCooksGoesOnShowingTheWork) {
+    Player player{Saves::LateGame()};
+    KitchenStations& stations = GameManager::Instance()->CookingChefDict;
+    const struct {
+        const char* id;
+        JobType job;
+        size_t firstPlace, count;
+        bool dish;
+    } cases[] = {{"K_oven_002", JobType::Chef, 0, 1, false},
+                 {"K_island_002", JobType::Chef, 1, 3, true},
+                 {"L_coffee_002", JobType::Bartender, 0, 1, false}};
+    player.Tap("場景").Tap("廚房");
+    for (const auto& [id, job, firstPlace, count, dish] : cases) {
+        SCOPED_TRACE(id);
+        const auto places = stations.Places(job) | std::views::drop(firstPlace) | std::views::take(count);
+        const auto cooking = [&] { return std::ranges::count_if(places, &CookingChef::IsCooking); };
+        player.Tap("設施");
+        if (job == JobType::Bartender) player.Tap("大廳");
+        for (int drag = 0; drag < 5 && !player.CanTap(id); ++drag) player.Drag({288, 200}, {288, 500}, 1).Wait(.5);
+        player.Tap(id);
+        player.Until([&] { return cooking() > 0; }, 300, "a dish");
+        player.TapAt(*player.TapPoint("BuyButton")).Until([&] {
+            const Ref<FacilityItem>& station = places.front().Facility();
+            return station && station->GetNode().Path().find(id) != std::string::npos;
+        });
+        ASSERT_GT(cooking(), 0) << "the dish was done before the piece was replaced";
+        for (const CookingChef& place : places) {
+            const bool busy = place.IsCooking();
+            EXPECT_EQ(SightOf(place), (StationSight{busy, busy, busy && dish}));
+        }
+        // A purchase may raise the star level.
+        if (player.Wait(2).Sees("點一下繼續")) player.Tap("點一下繼續").Wait(3);
+    }
 }
 
 TEST(FacilityShop, ReturnsToTheLastRowUntilAnotherTabIsShown) {

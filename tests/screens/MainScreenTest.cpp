@@ -135,9 +135,16 @@ TEST(MainScreen, TheAreaMenuMovesTheCameraAndFollowsIt) {
     player.TapAt(player.CenterOf("AreaButton")).Wait(.15).TapAt(player.CenterOf("KitchenArea")).Wait(.5);
     EXPECT_EQ(Area(), FocusLocation::IndoorArea) << "the tray was still unfolding";
 
-    player.Tap("場景").Drag({100, 500}, {500, 500}).Wait(1);
+    // The tray stays open while the cafe is dragged, and its buttons stay under the finger.
+    const std::array names{"大廳", "廚房", "露天檯", "店外"};
+    std::vector<Vec2> places;
+    for (const char* name : names) places.push_back(player.CenterOf(name));
+    player.Drag({100, 500}, {500, 500}).Wait(1);
     ASSERT_EQ(Area(), FocusLocation::Kitchen);
     EXPECT_EQ(player.Find("AreaButton")->Require<Image>().GetSprite(), Sprite::Find("main_kitchen_on"));
+    for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(player.CenterOf(names[i]), places[i]) << names[i];
+    player.TapAt(places[0]).Wait(.5);
+    EXPECT_EQ(Area(), FocusLocation::IndoorArea);
 }
 
 TEST(MainScreen, HiddenButtonsComeBackWithTheRedDotsSentMeanwhile) {

@@ -9,26 +9,47 @@ namespace velvaro {
 
 void CookingChef::Cook(FoodType type, const std::string& foodId) {
     if (Chef) Chef->Cook(type, foodId);
-    if (Facility) Facility->Play();
-    if (SpriteRenderer) SpriteRenderer->SetSprite(GameItemLoader::LoadFoodSprite(foodId));
+    _isPlaying = true;
+    if (_facility) _facility->Play();
+    _foodId = foodId;
+    ShowDish();
     _isCooking = true;
 }
 
 void CookingChef::OnCookProgress(float progress, int unfinishedCount) {
-    if (Facility) Facility->OnCookProgress(progress, unfinishedCount);
+    _progress = progress;
+    _unfinishedCount = unfinishedCount;
+    if (_facility) _facility->OnCookProgress(progress, unfinishedCount);
 }
 
 void CookingChef::Idle(bool isFinished) {
-    if (Facility) Facility->Idle();
+    _isPlaying = false;
+    if (_facility) _facility->Idle();
     if (Chef) Chef->Idle(isFinished);
-    if (SpriteRenderer) SpriteRenderer->SetSprite(nullptr);
+    _foodId.clear();
+    ShowDish();
     _isCooking = false;
 }
 
 void CookingChef::Wash() {
     if (Chef) Chef->Wash();
     const bool slacking = Chef && Chef->ActionType() == RoleActionType::Moyu;
-    if (Facility && !slacking) Facility->Play();
+    if (slacking) return;
+    _isPlaying = true;
+    if (_facility) _facility->Play();
+}
+
+void CookingChef::SetFacility(FacilityItem* facility, velvaro::SpriteRenderer* dishPicture) {
+    _facility = facility;
+    _dishPicture = dishPicture;
+    ShowDish();
+    if (!_facility || !_isPlaying) return;
+    _facility->Play();
+    if (_isCooking) _facility->OnCookProgress(_progress, _unfinishedCount);
+}
+
+void CookingChef::ShowDish() const {
+    if (_dishPicture) _dishPicture->SetSprite(_foodId.empty() ? nullptr : GameItemLoader::LoadFoodSprite(_foodId));
 }
 
 }  // namespace velvaro

@@ -18,13 +18,23 @@ public:
     void Idle(bool isFinished) override;
     void Wash();
 
+    const Ref<FacilityItem>& Facility() const { return _facility; }
+    // A new piece takes up what the one it replaces was showing. The island's spots have a picture of the dish.
+    void SetFacility(FacilityItem* facility, velvaro::SpriteRenderer* dishPicture = nullptr);
+
     Ref<velvaro::Chef> Chef;
-    Ref<FacilityItem> Facility;
-    // Shows the dish; the island's spots have one.
-    Ref<velvaro::SpriteRenderer> SpriteRenderer;
 
 private:
+    void ShowDish() const;
+
+    Ref<FacilityItem> _facility;
+    Ref<velvaro::SpriteRenderer> _dishPicture;
     bool _isCooking = false;
+    // The station plays from a dish's start, or a wash's, to the next Idle.
+    bool _isPlaying = false;
+    std::string _foodId;
+    float _progress = 0;
+    int _unfinishedCount = 0;
 };
 
 }  // namespace velvaro

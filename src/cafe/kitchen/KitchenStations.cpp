@@ -25,8 +25,11 @@ void KitchenStations::Initialize(const StaffManager& staff, const FacilityItemMa
 void KitchenStations::BindEmployee(JobType job, int slot, Staff* employee) {
     auto& places = Places(job);
     if ((job == JobType::Bartender || job == JobType::Dishwasher) && slot >= Count(places)) {
+        FacilityItem* station = places.front().Facility().Get();
         places.resize(slot + 1);
-        for (CookingChef& place : places) place.Facility = places.front().Facility;
+        for (CookingChef& place : places) {
+            if (!place.Facility()) place.SetFacility(station);
+        }
     }
     if (slot < Count(places)) places[slot].Chef = dynamic_cast<Chef*>(employee);
 }
@@ -36,14 +39,14 @@ void KitchenStations::BindStation(std::string_view facilityType, const FacilityI
     if (facilityType == "中島") {
         const auto* island = pieces.GetFacilityItem<KitchenIslandItem>(facilityType);
         for (size_t slot = 1; island && slot < chefs.size(); ++slot) {
-            chefs[slot].Facility = island->CookSpineItems.at(slot - 1);
-            chefs[slot].SpriteRenderer = island->FoodSpriteRenderers.at(slot - 1);
+            chefs[slot].SetFacility(island->CookSpineItems.at(slot - 1).Get(),
+                                    island->FoodSpriteRenderers.at(slot - 1).Get());
         }
     } else if (facilityType == "烤箱") {
-        if (!chefs.empty()) chefs.front().Facility = pieces.GetFacilityItem<FacilitySpineItem>(facilityType);
+        if (!chefs.empty()) chefs.front().SetFacility(pieces.GetFacilityItem<FacilitySpineItem>(facilityType));
     } else {
         for (CookingChef& place : Places(facilityType == "咖啡機" ? JobType::Bartender : JobType::Dishwasher)) {
-            place.Facility = pieces.GetFacilityItem<FacilitySpineItem>(facilityType);
+            place.SetFacility(pieces.GetFacilityItem<FacilitySpineItem>(facilityType));
         }
     }
 }

@@ -6,9 +6,15 @@
 
 namespace velvaro {
 
-// Breeds count as equal when they share a coat.
+// Breeds count as equal when they share a coat, so that a set of them holds each coat once. A missing breed equals only
+// another missing one.
 struct CatSODataComparer {
-    bool operator()(const CatSOData& a, const CatSOData& b) const { return a.BodyType == b.BodyType; }
+    bool operator()(const CatSOData* a, const CatSOData* b) const {
+        return a == b || (a && b && a->BodyType == b->BodyType);
+    }
+    size_t operator()(const CatSOData* breed) const {
+        return breed && !breed->BodyType.empty() ? std::hash<std::string>{}(breed->BodyType) : 0;
+    }
 };
 
 // Ids that have been met, stored in the order in which they first were.

@@ -1,5 +1,7 @@
 #include "screens/collection/CollectionBookDetailView.h"
 
+#include <unordered_set>
+
 #include "data/DataModal.h"
 #include "engine/ui/Text.h"
 #include "screens/collection/CollectionBookListView.h"
@@ -44,8 +46,9 @@ CollectionBookContents CollectionBookDetailView::GetCatDataList(CollectionCatGro
         }
         return entries;
     }
+    std::unordered_set<const CatSOData*, CatSODataComparer, CatSODataComparer> coats;
     for (const CatSOData& breed : cats.CatSODataList()) {
-        if (FindRow(entries, &CollectionBookContent::bodyType, breed.BodyType)) continue;
+        if (!coats.insert(&breed).second) continue;
         entries.push_back({.name = breed.Name,
                            .describe = breed.Description,
                            .bodyType = breed.BodyType,

@@ -37,19 +37,16 @@ void AreaMenu::OnStart() {
     AreaButtonClicked(static_cast<int>(IsNewbie() ? FocusLocation::OutsideArea : FocusLocation::IndoorArea));
 }
 
-// Drags, missions and purchases move the camera too.
+// Drags, missions and purchases move the camera too. The tray's buttons stay where they are, as the player may be
+// about to tap one.
 void AreaMenu::OnFrame() {
     const int area = static_cast<int>(CameraManager::Instance()->NowLocation());
-    if (_buttonImage->GetSprite() != _iconOnSprites.at(area)) ShowArea(area);
-}
-
-void AreaMenu::ShowArea(int index) {
-    _buttonImage->SetSprite(_iconOnSprites.at(index));
-    _areaButtons.at(index)->SetAsFirstSibling();
+    _buttonImage->SetSprite(_iconOnSprites.at(area));
 }
 
 void AreaMenu::AreaButtonClicked(int index) {
-    ShowArea(index);
+    _buttonImage->SetSprite(_iconOnSprites.at(index));
+    _areaButtons.at(index)->SetAsFirstSibling();
     DisableAreaButtonImages();
     SwitchAreaMenuLayout(false);
     OnChangeAreaEvent.Raise(index);

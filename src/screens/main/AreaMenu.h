@@ -25,7 +25,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void ShowArea(int index);
 
     Ref<Image> _buttonImage;
     Ref<Node> _areaMenuLayout;
