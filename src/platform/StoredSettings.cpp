@@ -25,6 +25,13 @@ using Value = std::variant<int, float, std::string>;
 
 constexpr double kRetrySeconds = 1;
 
+std::optional<int> WholeNumber(double number) {
+    if (!std::isfinite(number) || number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
 class Store : public Object {
 public:
     ~Store() override { Commit(); }
@@ -75,8 +82,11 @@ private:
         for (SQLite::Statement rows(*_database, "SELECT key, value FROM settings"); rows.executeStep();) {
             const SQLite::Column value = rows.getColumn(1);
             if (value.isNull()) continue;
-            // An integer too large for an int is kept as its digits, which read as damaged.
-            const bool isInt = value.isInteger() && std::in_range<int>(value.getInt64());
+            // An integer too large for an int is kept as its digits, which read as damaged; a whole real that a float
+            // cannot hold exactly, as a stamp stored as a real, is kept whole so that it reads as the int it holds.
+            const bool isInt = (value.isInteger() && std::in_range<int>(value.getInt64())) ||
+                               (value.isFloat() && WholeNumber(value.getDouble()) &&
+                                static_cast<float>(value.getDouble()) != value.getDouble());
             values[rows.getColumn(0).getString()] = isInt             ? Value(value.getInt())
                                                     : value.isFloat() ? Value(static_cast<float>(value.getDouble()))
                                                                       : Value(value.getString());
@@ -123,13 +133,6 @@ private:
 
 Store& Current() {
     return ForTheRun<Store>();
-}
-
-std::optional<int> WholeNumber(double number) {
-    if (!std::isfinite(number) || number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
-        number > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(number);
 }
 
 std::optional<int> IntOf(std::string_view text) {

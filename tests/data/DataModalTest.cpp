@@ -140,9 +140,16 @@ TEST_F(Save, ABalanceReadsAsTheWholeNumberItHoldsAndAsNothingOtherwise) {
     log.ExpectAnyErrors();
     using Stored = std::variant<int64_t, double, std::string>;
     const std::tuple<const char*, Stored, int> cases[] = {
-        {"text", "3000", 3000},   {"text of a real", " 3000.0", 3000}, {"real", 3000.0, 3000},
-        {"garbage", "3k", 0},     {"real with a fraction", 3000.5, 0}, {"huge", int64_t{9'000'000'000'000}, 0},
-        {"huge text", "1e12", 0}, {"negative", int64_t{-5}, 0},        {"cut short", "", 0},
+        {"text", "3000", 3000},
+        {"text of a real", " 3000.0", 3000},
+        {"real", 3000.0, 3000},
+        {"garbage", "3k", 0},
+        {"real with a fraction", 3000.5, 0},
+        {"huge", int64_t{9'000'000'000'000}, 0},
+        {"huge text", "1e12", 0},
+        {"negative", int64_t{-5}, 0},
+        {"cut short", "", 0},
+        {"real finer than a float", 16'777'217.0, 16'777'217},
     };
     for (const auto& [kind, value, coins] : cases) {
         SCOPED_TRACE(kind);
