@@ -266,6 +266,9 @@ void SocketBridge::OnReceived(QMSocket& socket, const Attempt& attempt, const st
     // The keep-alive is no sign of the game's server.
     if (key != "_pong" && std::exchange(_isWaitFirstCommand, false)) _proxyHostDatas.clear();
     if (!_pause) return Dispatch(key, value);
+    // What no handler takes, the keep-alive's answers among it, need not wait for the resume.
+    const auto handles = [&](const SocketKeyMap& entry) { return entry.CallMap.contains(key); };
+    if (std::ranges::none_of(_socketDispatchMapList, handles)) return;
     _heldBytes += key.size() + value.size();
     if (_gamePauseCmdQueue.size() < kMaxHeldCommands && _heldBytes <= kMaxHeldBytes) {
         _gamePauseCmdQueue.emplace_back(key, value);

@@ -47,7 +47,8 @@ public:
     bool Pause() const { return _pause; }
     void SetPause(bool pause);
 
-    // Closes the connection as failed, as if the server had: the next candidate is tried, or the delegate is told.
+    // Counts the connection as failed, as if the server had closed it: on the next frame it is dropped and the next
+    // candidate is tried, or the delegate is told.
     void GiveUp(const std::string& reason);
 
     bool IsLookingUp() const;

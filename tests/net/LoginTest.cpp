@@ -257,11 +257,13 @@ TEST_F(Login, APauseHoldsBothDirectionsAndReplaysEachCommandOnce) {
     const auto reply = [](int serial) {
         return fmt::format(R"(velvaro_save_progress {{"success":"1","serial":"{}"}})", serial);
     };
+    std::string keepAlive;
+    for (size_t i = 0; i <= SocketBridge::kMaxHeldCommands; ++i) keepAlive += "_pong 1\n";
     for (const int first : {1, 3}) {
         engine->SetPaused(true);
         Send("held 1");
         Send("held 2");
-        Deliver(reply(first) + "\n" + reply(first + 1));
+        Deliver(reply(first) + "\n" + keepAlive + reply(first + 1));
         Frames();
         EXPECT_THAT(events, IsEmpty());
         EXPECT_EQ(std::ranges::count(log.Lines(Log::Level::Info), "Socket 送出:held 1"), first / 2);
@@ -271,10 +273,12 @@ TEST_F(Login, APauseHoldsBothDirectionsAndReplaysEachCommandOnce) {
         EXPECT_EQ(Await(2), (Events{fmt::format("saved true {}", first), fmt::format("saved true {}", first + 1)}));
         for (const char* sent : {"held 1", "held 2", "fresh"}) EXPECT_EQ(peer.ReadCommand(), sent);
     }
+    log.Has("沒有人偵聽 NotifySocketPingPong");
 }
 
 TEST_F(Login, AFloodWhilePausedEndsTheConnectionAndPlayGoesOn) {
-    const std::pair<std::string, int> floods[] = {{"x", 100'000}, {std::string(1 << 16, 'x'), 512}};
+    const std::pair<std::string, int> floods[] = {{"velvaro_ad_watch_end {}", 100'000},
+                                                  {"velvaro_save_progress " + std::string(1 << 16, 'x'), 512}};
     for (const auto& [line, times] : floods) {
         Relaunch();
         Connect();
