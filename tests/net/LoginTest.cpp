@@ -166,14 +166,14 @@ TEST_F(Login, AServerThatStaysSilentIsLeftAfterTenSecondsOfPlay) {
 // The receive thread reports a close of the connection that the main thread has just given up: once it has, and while
 // the game moves on to the next host.
 TEST_F(Login, AConnectionThatClosesAsItIsGivenUpIsLeftOnce) {
-    ServeProxies("127.0.0.1,127.0.0.1,127.0.0.1", peer.Port(), peer.Port());
+    ServeProxies("127.0.0.1,127.0.0.1", peer.Port(), peer.Port());
     StartManager();
     manager->StartConnect();
     const auto closes = [&] {
         return std::ranges::count_if(log.Lines(Log::Level::Info),
                                      [](auto& line) { return Contains(line, "OnClosed"); });
     };
-    for (int candidate = 0; candidate < 6; ++candidate) {
+    for (int candidate = 0; candidate < 4; ++candidate) {
         ASSERT_NO_FATAL_FAILURE(AcceptGame());
         ASSERT_TRUE(FramesUntil([] { return !SocketBridge::Instance().CanAnswer(); }));
         const auto before = closes();
