@@ -19,6 +19,27 @@ std::string Masked(std::string text, const std::vector<std::string>& secrets) {
     return text;
 }
 
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        // In UTF-8 the second controls, U+0080 to U+009F, are these two bytes.
+        const bool secondControl =
+            byte == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80;
+        if (byte == '\r') {
+            escaped += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            escaped += fmt::format("\\x{:02x}", byte);
+        } else if (secondControl) {
+            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++i]));
+        } else {
+            escaped += text[i];
+        }
+    }
+    return escaped;
+}
+
 QMSocket::QMSocket(std::vector<std::string> secrets, std::unique_ptr<velvaro::TimeSource> time)
     : _secrets(std::move(secrets)), _time(std::move(time)) {}
 
@@ -77,7 +98,7 @@ void QMSocket::Closed(const std::string& reason) {
 }
 
 void QMSocket::SocketDebugMessage(const std::string& message) const {
-    Log::Info("Socket {}", Masked(message, _secrets));
+    Log::Info("Socket {}", Escaped(Masked(message, _secrets)));
 }
 
 void QMSocket::PingPong::Start(milliseconds dueTime, milliseconds period) {

@@ -13,6 +13,8 @@ namespace Quillmar::Net {
 
 // The text with each of the secrets replaced by stars.
 std::string Masked(std::string text, const std::vector<std::string>& secrets);
+// The text with its control characters written as escapes, so that what a server sends cannot cut or paint a log line.
+std::string Escaped(std::string_view text);
 
 class QMSocket {
 public:

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Run.h"
 #include "net/EventManager.h"
+#include "net/JsonFields.h"
 #include "net/QMSocket.h"
 #include "platform/Deployment.h"
 #include "platform/HttpRequest.h"
@@ -20,10 +21,37 @@ int RandomNumber() {
     return Random::Range(1, 999'999'999);
 }
 
-// In a body that cannot be parsed there is no telling where a key ends, so all that follows its name goes.
+constexpr std::array kKeyNames{"PKey", "PSKEY"};
+
+// Masks the members that hold keys, wherever they are, and gathers their values.
+void MaskKeys(nlohmann::json& value, std::vector<std::string>& keys) {
+    if (value.is_array()) {
+        for (nlohmann::json& element : value) MaskKeys(element, keys);
+    }
+    if (!value.is_object()) return;
+    for (auto& [name, member] : value.items()) {
+        if (std::ranges::find(kKeyNames, name) == kKeyNames.end()) {
+            MaskKeys(member, keys);
+            continue;
+        }
+        if (const auto text = TextOf(member)) keys.push_back(*text);
+        member = "***";
+    }
+}
+
+// The body as it may be logged. A document's keys are found as the parser reads them, however they are spelled. In
+// a body that cannot be parsed there is no telling where a key ends, so all that follows a key's name or the first
+// escape, which could spell one, goes.
 std::string WithoutKeys(const std::string& body) {
-    const size_t key = std::min(body.find("PKey"), body.find("PSKEY"));
-    return key == body.npos ? body : body.substr(0, key) + "***";
+    nlohmann::json document = ParseLeniently(body);
+    if (!document.is_discarded()) {
+        std::vector<std::string> keys;
+        MaskKeys(document, keys);
+        return Escaped(Masked(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), keys));
+    }
+    size_t cut = body.find('\\');
+    for (const char* name : kKeyNames) cut = std::min(cut, body.find(name));
+    return Escaped(cut == body.npos ? body : body.substr(0, cut) + "***");
 }
 
 }  // namespace
@@ -145,16 +173,20 @@ void SocketBridge::ConnectSocket() {
     std::vector secrets = _secrets;
     secrets.push_back(_proxyData.PKey);
     _socket = std::make_unique<QMSocket>(std::move(secrets));
-    _socket->OnConnect.Add(this, [this, &socket = *_socket, lines = Handshake()] { OnConnect(socket, lines); });
-    _socket->OnReceived.Add(this, std::bind_front(&SocketBridge::OnReceived, this));
-    _socket->OnClosed.Add(this, std::bind_front(&SocketBridge::OnClosed, this));
-    _canAnswer = true;
+    _attempt = std::make_shared<Attempt>(_manager);
+    QMSocket& socket = *_socket;
+    socket.OnConnect.Add(this, [this, &socket, lines = Handshake()] { OnConnect(socket, lines); });
+    socket.OnReceived.Add(this, [this, &socket, attempt = _attempt](auto& key, auto& value) {
+        OnReceived(socket, *attempt, key, value);
+    });
+    socket.OnClosed.Add(this, [this, attempt = _attempt](auto& reason) { OnClosed(attempt, reason); });
     OnConnecting.Raise();
     _socket->Connect(candidate->Host, candidate->Port, false);
 }
 
-void SocketBridge::MoveOn(int attempt) {
+void SocketBridge::MoveOn(const std::shared_ptr<Attempt>& attempt) {
     if (attempt != _attempt) return;
+    ClearSocket();
     std::unique_lock lock(_mutex);
     const bool candidatesRemain = !_proxyHostDatas.empty();
     lock.unlock();
@@ -168,8 +200,7 @@ void SocketBridge::ClearSocket() {
     _socket->OnClosed.Remove(this);
     _socket->Disconnect();
     _socket.reset();
-    _canAnswer = false;
-    ++_attempt;
+    _attempt.reset();
 }
 
 std::optional<ProxyHostData> SocketBridge::TakeCandidate() {
@@ -202,6 +233,7 @@ void SocketBridge::SetPause(bool pause) {
     if (_pause && !pause) {
         for (const auto& command : std::exchange(_gamePauseCmdQueue, {}))
             Log::Guard([&] { Dispatch(command.first, command.second); });
+        _heldBytes = 0;
         if (_socket && _socket->IsOpen()) {
             for (const std::string& text : std::exchange(_sendStringQueue, {})) Send(text);
         }
@@ -226,21 +258,38 @@ void SocketBridge::OnConnect(QMSocket& socket, const std::vector<std::string>& h
     EventManager::Dispatch("NotifyLoginStatus", "SocketConnected");
 }
 
-void SocketBridge::OnReceived(const std::string& key, const std::string& value) {
-    const std::lock_guard lock(_mutex);
-    if (std::exchange(_isWaitFirstCommand, false)) _proxyHostDatas.clear();
-    if (_pause) {
+void SocketBridge::OnReceived(QMSocket& socket, const Attempt& attempt, const std::string& key,
+                              const std::string& value) {
+    std::unique_lock lock(_mutex);
+    // Once its close has been reported, a connection is no longer heard.
+    if (!attempt.canAnswer) return;
+    // The keep-alive is no sign of the game's server.
+    if (key != "_pong" && std::exchange(_isWaitFirstCommand, false)) _proxyHostDatas.clear();
+    if (!_pause) return Dispatch(key, value);
+    // What no handler takes, the keep-alive's answers among it, need not wait for the resume.
+    const auto handles = [&](const SocketKeyMap& entry) { return entry.CallMap.contains(key); };
+    if (std::ranges::none_of(_socketDispatchMapList, handles)) return;
+    _heldBytes += key.size() + value.size();
+    if (_gamePauseCmdQueue.size() < kMaxHeldCommands && _heldBytes <= kMaxHeldBytes) {
         _gamePauseCmdQueue.emplace_back(key, value);
-    } else {
-        Dispatch(key, value);
+        return;
     }
+    lock.unlock();
+    Log::Warning("The server sent more while paused than can be held");
+    socket.Disconnect();
 }
 
-void SocketBridge::OnClosed(const std::string& reason) {
+void SocketBridge::OnClosed(const std::shared_ptr<Attempt>& attempt, const std::string& reason) {
     Log::Info("SocketBridge OnClosed Reason={}", reason);
-    // One failure can be reported twice, by the reader and by the writer.
-    if (_canAnswer && _manager) _manager->QueueOnMainThread([this, attempt = _attempt] { MoveOn(attempt); });
-    _canAnswer = false;
+    // One failure can be reported twice, by the reader and by the writer, and a connection given up once more.
+    if (attempt->canAnswer.exchange(false) && attempt->manager)
+        attempt->manager->QueueOnMainThread([this, attempt] { MoveOn(attempt); });
+}
+
+void SocketBridge::GiveUp(const std::string& reason) {
+    if (!_attempt) return;
+    Log::Warning("SocketBridge GiveUp Reason={}", reason);
+    OnClosed(_attempt, reason);
 }
 
 }  // namespace Quillmar::Net

@@ -47,37 +47,52 @@ public:
     bool Pause() const { return _pause; }
     void SetPause(bool pause);
 
+    // Counts the connection as failed, as if the server had closed it: on the next frame it is dropped and the next
+    // candidate is tried, or the delegate is told.
+    void GiveUp(const std::string& reason);
+
     bool IsLookingUp() const;
     // From the start of a connection attempt until its close has been queued with the delegate.
-    bool CanAnswer() const { return _canAnswer; }
+    bool CanAnswer() const { return _attempt && _attempt->canAnswer; }
     velvaro::Signal<> OnConnecting;
     // Raised with the whole line, just before it is sent.
     velvaro::Signal<const std::string&> OnSending;
 
+    // Past these, commands held while paused end the connection.
+    static constexpr size_t kMaxHeldCommands = 1000;
+    static constexpr size_t kMaxHeldBytes = 16 << 20;
+
 private:
+    // One connection attempt, as its socket's threads see it. They touch nothing else of the bridge's but what the
+    // lock guards, so the main thread may move on to the next attempt whenever it likes.
+    struct Attempt {
+        ISocketManager* const manager;
+        // Until its close has been queued with the manager.
+        std::atomic<bool> canAnswer = true;
+    };
+
     velvaro::Task<> LookUpAndConnect();
     velvaro::Task<bool> GetProxyDataAsync();
     void ConnectSocket();
-    void MoveOn(int attempt);
+    void MoveOn(const std::shared_ptr<Attempt>& attempt);
     void ClearSocket();
     std::optional<ProxyHostData> TakeCandidate();
     std::vector<std::string> Handshake() const;
     void Send(const std::string& text);
     void Dispatch(const std::string& key, const std::string& value) const;
 
-    // These three come on the receive thread.
+    // These three come on the socket's threads.
     void OnConnect(QMSocket& socket, const std::vector<std::string>& handshake);
-    void OnReceived(const std::string& key, const std::string& value);
-    void OnClosed(const std::string& reason);
+    void OnReceived(QMSocket& socket, const Attempt& attempt, const std::string& key, const std::string& value);
+    void OnClosed(const std::shared_ptr<Attempt>& attempt, const std::string& reason);
 
     ISocketManager* _manager = nullptr;
     std::unique_ptr<velvaro::HttpRequest> _lookup;
     QuillmarProxyData _proxyData;
     std::vector<std::string> _secrets;
     std::vector<std::string> _sendStringQueue;
-    // Counts the dropped connections, so that the close of an earlier one can be told apart.
-    int _attempt = 0;
-    std::atomic<bool> _canAnswer = false;
+    // That of the current socket.
+    std::shared_ptr<Attempt> _attempt;
     std::unique_ptr<QMSocket> _socket;
 
     // Guards what follows.
@@ -87,6 +102,7 @@ private:
     std::deque<ProxyHostData> _proxyHostDatas;
     std::vector<SocketKeyMap> _socketDispatchMapList;
     std::vector<std::pair<std::string, std::string>> _gamePauseCmdQueue;
+    size_t _heldBytes = 0;
 };
 
 }  // namespace Quillmar::Net

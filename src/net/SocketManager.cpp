@@ -190,11 +190,13 @@ void SocketManager::OnConnecting() {
         _expectedKeys.clear();
     }
     Expect(kConnected);
+    Run(AnswerWithin(kConnected, _answerDeadline.Renew()));
 }
 
 void SocketManager::OnSending(const std::string& line) {
     const std::string key = line.substr(0, line.find(' '));
     if (key == kLogin || key == kSave || key == kDelete) Expect(key);
+    if (key == kLogin) Run(AnswerWithin(kLogin, _answerDeadline.Renew()));
     if (key == kDelete) _deleteRequested = true;
 }
 
@@ -204,15 +206,31 @@ void SocketManager::Expect(const std::string& key) {
     _lastRequestFrame = Clock::Frame();
 }
 
-void SocketManager::QueueCommand(const std::string& key, Handler handler, const std::string& value) {
-    QueueOnMainThread([this, handler, value] { (this->*handler)(value); });
+bool SocketManager::IsExpected(const std::string& key) {
     const std::lock_guard lock(_mutex);
+    return _expectedKeys.contains(key);
+}
+
+// On the game's clock, so that a paused game, a slow frame or a driven run's held clock gives the server no less time.
+// The keep-alive goes on while a server says nothing else, and is no answer.
+Task<> SocketManager::AnswerWithin(std::string key, CancelToken token) {
+    if (co_await Delay(kAnswerSeconds, token) == Wait::Cancelled || !IsExpected(key)) co_return;
+    SocketBridge::Instance().GiveUp(fmt::format("{} 逾時", key));
+}
+
+void SocketManager::QueueCommand(const std::string& key, Handler handler, const std::string& value) {
+    const std::lock_guard lock(_mutex);
+    Queue([this, handler, value] { (this->*handler)(value); });
     _expectedKeys.extract(key);
 }
 
 // An answer never runs in the frame of its request, so the server's speed does not decide which frame sees it.
 void SocketManager::QueueOnMainThread(std::function<void()> action) {
     const std::lock_guard lock(_mutex);
+    Queue(std::move(action));
+}
+
+void SocketManager::Queue(std::function<void()> action) {
     _mainThreadActions.push_back({_lastRequestFrame + 1, std::move(action)});
 }
 
@@ -243,7 +261,7 @@ void SocketManager::cmd_Velvaro_login(const std::string& value) {
     json reply = ParseLeniently(value);
     const auto login = ReadLogin(reply);
     if (!login) {
-        Log::Error("登入失敗:{}", Masked(TextField(reply, "message").value_or(""), {UUID()}));
+        Log::Error("登入失敗:{}", Escaped(Masked(TextField(reply, "message").value_or(""), {UUID()})));
         return OnLoginSuccess.Raise(false, -1, std::nullopt);
     }
     OnLoadingProgress.Raise(LoadingProgress::Velvaro_login);

@@ -25,6 +25,9 @@ public:
     // The player's stored progress: a type prefix and a settings key, and the value as text.
     using Progress = std::map<std::string, std::string>;
 
+    // Seconds of play that the server has for announcing the game connection, and then for the login reply.
+    static constexpr float kAnswerSeconds = 10;
+
     static constexpr char PREFS_KEY_UUID[] = "SocketData_UUID";
     static constexpr char PREFS_KEY_RID[] = "SocketData_RID";
 
@@ -82,7 +85,11 @@ private:
     void OnConnecting();
     void OnSending(const std::string& line);
     void Expect(const std::string& key);
+    bool IsExpected(const std::string& key);
+    Task<> AnswerWithin(std::string key, CancelToken token);
     void QueueCommand(const std::string& key, Handler handler, const std::string& value);
+    // Under the lock.
+    void Queue(std::function<void()> action);
     std::function<void()> TakeAction();
 
     void cmd_CasualGame_connected(const std::string& value);
@@ -95,6 +102,7 @@ private:
     std::vector<std::string> _registeredKeys;
     bool _connectWanted = false;
     bool _deleteRequested = false;
+    CancelSource _answerDeadline;
 
     // Guards what follows.
     std::mutex _mutex;

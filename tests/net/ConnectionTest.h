@@ -1,6 +1,8 @@
 // A run with a connection manager, whose events are noted as texts.
 #pragma once
 
+#include <thread>
+
 #include "engine/core/Run.h"
 #include "net/Fingerprintjs.h"
 #include "net/Peer.h"
@@ -38,9 +40,12 @@ protected:
         });
     }
 
+    // Each frame leaves the socket's threads a millisecond, so that the seconds of play that a server is given do not
+    // run out while those threads are merely slow to be scheduled.
     bool FramesUntil(const std::function<bool()>& condition) {
         return Eventually([&] {
             Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return condition();
         });
     }

@@ -11,6 +11,7 @@ namespace {
 
 using namespace testing;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 class Login : public ConnectionTest {
 protected:
@@ -130,6 +131,63 @@ TEST_F(Login, FallsOverToTheNextCandidateUntilTheServerHasSpoken) {
     EXPECT_FALSE(peer.HasCaller());
 }
 
+TEST_F(Login, AServerThatStaysSilentIsLeftAfterTenSecondsOfPlay) {
+    Peer silent;
+    ServeProxies("127.0.0.1", silent.Port(), peer.Port());
+    StartManager();
+    manager->StartConnect();
+    ASSERT_TRUE(FramesUntil([&] { return silent.HasCaller(); }));
+    silent.Accept();
+    silent.ReadCommand();
+    silent.ReadCommand();
+    for (int second = 0; second < 9; ++second) {
+        Seconds(1);
+        silent.Write("_pong 1\n");
+    }
+    EXPECT_FALSE(peer.HasCaller()) << "the keep-alive is no answer";
+    Seconds(1.1);
+    ASSERT_NO_FATAL_FAILURE(AcceptGame());
+    EXPECT_EQ(silent.ReadCommand(), std::nullopt);
+    peer.ReadCommand();
+    EXPECT_EQ(peer.ReadCommand(), "!proxy sesame HELO");
+
+    Deliver("CasualGame_connected");
+    Frames();
+    EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
+    Seconds(9.9);
+    EXPECT_THAT(events, IsEmpty());
+    Seconds(.2);
+    ASSERT_EQ(Await(), Events{"closed"}) << "after the server has spoken, no other host is tried";
+    EXPECT_EQ(peer.ReadCommand(), std::nullopt);
+    EXPECT_TRUE(log.Has("velvaro_login 逾時") && log.Has("OnSocketClosed 且本機沒有RID"));
+    log.Has("沒有人偵聽 NotifySocketPingPong");
+}
+
+// The receive thread reports a close of the connection that the main thread has just given up: once it has, and while
+// the game moves on to the next host.
+TEST_F(Login, AConnectionThatClosesAsItIsGivenUpIsLeftOnce) {
+    ServeProxies("127.0.0.1,127.0.0.1", peer.Port(), peer.Port());
+    StartManager();
+    manager->StartConnect();
+    const auto closes = [&] {
+        return std::ranges::count_if(log.Lines(Log::Level::Info),
+                                     [](auto& line) { return Contains(line, "OnClosed"); });
+    };
+    for (int candidate = 0; candidate < 4; ++candidate) {
+        ASSERT_NO_FATAL_FAILURE(AcceptGame());
+        ASSERT_TRUE(FramesUntil([] { return !SocketBridge::Instance().CanAnswer(); }));
+        const auto before = closes();
+        peer.HangUp();
+        if (candidate % 2) ASSERT_TRUE(Eventually([&] { return closes() > before; }));
+        EXPECT_THAT(events, IsEmpty());
+    }
+    EXPECT_EQ(Await(), Events{"closed"});
+    Frames(3);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_FALSE(peer.HasCaller());
+    EXPECT_TRUE(log.Has("OnSocketClosed 且本機沒有RID"));
+}
+
 TEST_F(Login, TwoErrorsOfOneConnectionCountOnce) {
     Connect();
     Deliver("welcome\n_pong x\n_pong y");
@@ -151,9 +209,13 @@ TEST_F(Login, ALookupThatCannotBeUsedLeadsToTheRetryOrToLocalPlay) {
         Deployment::Current().LookupUrl = Replace(lookup->Origin() + "/", from, to);
     };
 
-    ServeLookup(R"({"PKey":"sesame",)");
-    expectFailure("Proxy 解JSON 錯誤");
-    EXPECT_THAT(WholeLog(), Not(HasSubstr("sesame")));
+    for (const char* body : {R"({"PKey":"sesame",)", R"({"P\u004bey":"sesame",)",
+                             R"({"P\u004bey":"sesame","PSKEY":"sesame","PPort":"x","PHostX":"a"})"}) {
+        ServeLookup(body);
+        expectFailure("Proxy 解JSON 錯誤");
+        EXPECT_THAT(WholeLog(), Not(HasSubstr("sesame"))) << body;
+    }
+    EXPECT_TRUE(log.Has(R"("PHostX":"a")")) << "the rest of a document is kept";
     ServeLookup("{}");
     expectFailure("no PHostX");
     Deployment::Current().LookupUrl += "/elsewhere";
@@ -195,11 +257,13 @@ TEST_F(Login, APauseHoldsBothDirectionsAndReplaysEachCommandOnce) {
     const auto reply = [](int serial) {
         return fmt::format(R"(velvaro_save_progress {{"success":"1","serial":"{}"}})", serial);
     };
+    std::string keepAlive;
+    for (size_t i = 0; i <= SocketBridge::kMaxHeldCommands; ++i) keepAlive += "_pong 1\n";
     for (const int first : {1, 3}) {
         engine->SetPaused(true);
         Send("held 1");
         Send("held 2");
-        Deliver(reply(first) + "\n" + reply(first + 1));
+        Deliver(reply(first) + "\n" + keepAlive + reply(first + 1));
         Frames();
         EXPECT_THAT(events, IsEmpty());
         EXPECT_EQ(std::ranges::count(log.Lines(Log::Level::Info), "Socket 送出:held 1"), first / 2);
@@ -209,6 +273,41 @@ TEST_F(Login, APauseHoldsBothDirectionsAndReplaysEachCommandOnce) {
         EXPECT_EQ(Await(2), (Events{fmt::format("saved true {}", first), fmt::format("saved true {}", first + 1)}));
         for (const char* sent : {"held 1", "held 2", "fresh"}) EXPECT_EQ(peer.ReadCommand(), sent);
     }
+    log.Has("沒有人偵聽 NotifySocketPingPong");
+}
+
+TEST_F(Login, AFloodWhilePausedEndsTheConnectionAndPlayGoesOn) {
+    const std::pair<std::string, int> floods[] = {{"velvaro_ad_watch_end {}", 100'000},
+                                                  {"velvaro_save_progress " + std::string(1 << 16, 'x'), 512}};
+    for (const auto& [line, times] : floods) {
+        Relaunch();
+        Connect();
+        Deliver("CasualGame_connected");
+        Frames();
+        engine->SetPaused(true);
+        std::string flood;
+        for (int i = 0; i < times; ++i) flood += line + "\n";
+        peer.Write(flood);
+        const auto patience = std::chrono::steady_clock::now() + 1min;
+        while (peer.ReadFrame() && std::chrono::steady_clock::now() < patience) {
+        }
+        EXPECT_LT(std::chrono::steady_clock::now(), patience) << "hung up while paused";
+        engine->SetPaused(false);
+        EXPECT_EQ(Await(), Events{"closed"});
+        EXPECT_TRUE(log.Has("than can be held") && log.Has("OnSocketClosed"));
+    }
+}
+
+TEST_F(Login, ReceivedControlCharactersReachTheLogEscaped) {
+    Connect();
+    Deliver("evil \x1b[2J\0\x7f\xc2\x9b end\r"s);
+    Deliver(R"(velvaro_login {"success":0,"message":"\u001b[31mred"})");
+    Frames();
+    EXPECT_TRUE(log.Has(R"(Socket 收到:evil \x1b[2J\x00\x7f\u009b end\r)")) << WholeLog();
+    EXPECT_TRUE(log.Has(R"(登入失敗:\x1b[31mred)")) << WholeLog();
+    for (const char control : {'\x1b', '\0', '\r', '\x7f'})
+        EXPECT_THAT(WholeLog(), Not(HasSubstr(std::string(1, control))));
+    EXPECT_THAT(WholeLog(), Not(HasSubstr("\xc2\x9b")));
 }
 
 TEST_F(Login, ADeleteThatWasNotAskedForDeletesNothing) {

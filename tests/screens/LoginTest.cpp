@@ -1,11 +1,14 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <asio/ip/tcp.hpp>
+
 #include "engine/core/Resources.h"
 #include "engine/scene/Stage.h"
 #include "net/SocketBridge.h"
 #include "platform/Deployment.h"
 #include "platform/StoredSettings.h"
 #include "screens/login/LoginScene.h"
+#include "server/WebPage.h"
 #include "support/app/Player.h"
 
 namespace velvaro {
@@ -24,13 +27,26 @@ public:
         Deployment::Current().LookupUrl = "https://127.0.0.1:1";
     }
     void MendTheLine() { Deployment::Current().LookupUrl = _lookupUrl; }
+    // The lookup leads to a proxy that takes the connection and never says a word.
+    void SilenceTheServer() {
+        log.ExpectAnyErrors();
+        const int port = _silentProxy.local_endpoint().port();
+        _lookup.emplace(
+            server::WebPage::Lookup(fmt::format(R"({{"PHostX":"127.0.0.1","PPort":{},"PPort2":0,"PKey":"k"}})", port)),
+            &_credentials);
+        Deployment::Current().LookupUrl = _lookup->Origin();
+    }
     float Bar() const { return Find("LoadingBar")->Require<ProgressBar>().Value(); }
-    void UntilScene(std::string name) {
-        Until([&] { return Stage::Current().SceneName() == name; }, 5, name);
+    void UntilScene(std::string name, double patience = 5) {
+        Until([&] { return Stage::Current().SceneName() == name; }, patience, name);
     }
 
 private:
     std::string _lookupUrl;
+    const server::Credentials _credentials = server::Credentials::LoadOrMake(folder.Path() / "server");
+    std::optional<server::WebPage> _lookup;
+    asio::io_context _context;
+    asio::ip::tcp::acceptor _silentProxy{_context, {asio::ip::address_v4::loopback(), 0}};
 };
 
 TEST(Login, AnUnfinishedFirstRunIsWipedAllButItsRecordId) {
@@ -85,6 +101,23 @@ TEST(Login, WithoutAServerANewPlayerRetriesUntilThereIsOne) {
     EXPECT_FALSE(game.Find("RetryButton")->Require<Button>().Interactable());
     game.UntilScene("GameScene");
     EXPECT_EQ(SocketManager::RID(), 1);
+}
+
+TEST(Login, ASilentServerLeadsANewPlayerToTheRetryAfterTenSecondsAndAKnownOneIntoPlay) {
+    {
+        Launch newcomer;
+        newcomer.SilenceTheServer();
+        newcomer.Wait(9);
+        EXPECT_FALSE(newcomer.Sees("連線失敗"));
+        newcomer.Until("連線失敗", 3);
+        EXPECT_FLOAT_EQ(newcomer.Bar(), .15f);
+    }
+    Launch known(Saves::AfterTutorial().WithCoins(70).WithInt("SocketData_RID", 9));
+    known.SilenceTheServer();
+    known.Wait(9);
+    EXPECT_EQ(Stage::Current().SceneName(), "LoginScene");
+    known.UntilScene("GameScene", 4);
+    EXPECT_EQ(DataModal::Instance().ProfileData().Money(), 70);
 }
 
 TEST(Login, AConnectionThatClosesWhileTheBarFillsWipesAndLoadsNothingTwice) {
