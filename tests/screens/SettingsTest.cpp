@@ -122,5 +122,16 @@ TEST(QuitGame, TwoBackPressesOneFrameApartCountOnce) {
     }
 }
 
+// A screen that its button loads and sets up before the push counts as open from the tap, as one that the stack loads.
+TEST(QuitGame, OpensNoPromptUnderAScreenThatIsLoading) {
+    Player player{Saves::AllFeaturesOpen()};
+    player.TapAt(*player.TapPoint("貓咪"));
+    Input::Current().KeyDown(Key::Escape);
+    Input::Current().KeyUp(Key::Escape);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("離開遊戲"));
+    EXPECT_TRUE(player.Find("ClothesEmployeeLayer"));
+}
+
 }  // namespace
 }  // namespace velvaro

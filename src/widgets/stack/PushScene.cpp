@@ -12,11 +12,6 @@ namespace velvaro {
 VELVARO_COMPONENT(PushScene);
 
 Task<Ref<Node>> PushScene::LoadPushLayerAsync(std::string name) {
-    if (!Instance()) co_return nullptr;
-    co_return co_await InstantiateAsync("Prefabs/" + name, &Instance()->GetNode());
-}
-
-Task<Ref<Node>> PushScene::LoadPushLayerAndPush(std::string name) {
     // Counted until the load ends in whatever way, the task's end included.
     struct Loading {
         explicit Loading(PushScene* stack) : stack(stack) {
@@ -27,7 +22,12 @@ Task<Ref<Node>> PushScene::LoadPushLayerAndPush(std::string name) {
         }
         Ref<PushScene> stack;
     };
+    if (!Instance()) co_return nullptr;
     const Loading loading(Instance());
+    co_return co_await InstantiateAsync("Prefabs/" + name, &Instance()->GetNode());
+}
+
+Task<Ref<Node>> PushScene::LoadPushLayerAndPush(std::string name) {
     const Ref<Node> layer = co_await LoadPushLayerAsync(std::move(name));
     PushLayer(layer);
     co_return layer;

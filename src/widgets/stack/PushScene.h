@@ -12,7 +12,8 @@ public:
     static constexpr float OPEN_ANI_TIME = .25f;
     static constexpr float CLOSE_ANI_TIME = .25f;
 
-    // Names lie below "Prefabs/". This one does not push, so that the caller can set the layer up first.
+    // Names lie below "Prefabs/". This one does not push, so that the caller can set the layer up first; the caller
+    // pushes it without waiting for anything else, since the back key waits only for the load.
     static Task<Ref<Node>> LoadPushLayerAsync(std::string name);
     static Task<Ref<Node>> LoadPushLayerAndPush(std::string name);
     // Loads and pushes without waiting. The stack owns the task, so the caller may close meanwhile.
