@@ -131,6 +131,11 @@ TEST(MainScreen, TheAreaMenuMovesTheCameraAndFollowsIt) {
         EXPECT_EQ(Area(), area);
         EXPECT_FALSE(player.Sees(name));
     }
+    // Each area chosen has come to the front, so the last chosen is the leftmost.
+    player.Tap("場景").Wait(.5);
+    const auto left = [&](const char* name) { return player.CenterOf(name).x; };
+    EXPECT_TRUE(std::ranges::is_sorted(std::array{"大廳", "店外", "露天檯", "廚房"}, {}, left));
+    player.Tap("場景").Wait(.5);
 
     player.TapAt(player.CenterOf("AreaButton")).Wait(.15).TapAt(player.CenterOf("KitchenArea")).Wait(.5);
     EXPECT_EQ(Area(), FocusLocation::IndoorArea) << "the tray was still unfolding";
