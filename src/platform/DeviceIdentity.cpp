@@ -144,7 +144,8 @@ std::string LoadOrMakeSecret(const fs::path& folder) {
     if (flock(opened, LOCK_EX) != 0) FailWithErrno(folder, "cannot be locked");
 
     const fs::path path = folder / kSecretFile;
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting: a pipe left here by whoever could write into the folder before would hold the launch for ever.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file < 0 && errno == ENOENT) return MakeSecret(opened, path);
     if (file < 0) FailWithErrno(path, "cannot be read");
     RequireOurs(file, path, S_IFREG, S_IRUSR | S_IWUSR);
