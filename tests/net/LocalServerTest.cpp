@@ -173,7 +173,7 @@ TEST(LocalProxy, LetsGoOfACallerThatSendsNoWholeLineForAWhile) {
     EXPECT_EQ(dribbling.ReadFrame(), std::nullopt);
 }
 
-TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteAndKeepsWhatItHad) {
+TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteOrToTakeALongMachineIdAndKeepsWhatItHad) {
     const TempFolder folder;
     const server::Proxy proxy(folder.Path() / "records.db", "key", 0);
     Peer client;
@@ -186,6 +186,10 @@ TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteAndKeepsWhatItHad) {
     };
     const std::pair<std::string, std::string> talk[] = {
         {"!proxy key HELO", "CasualGame_connected"},
+        // The game's are 36 characters long.
+        {fmt::format(R"(velvaro_login {{"machineid":"{}"}})", std::string(65, 'm')),
+         R"({"message":"a machine id holds at most 64 bytes","success":0})"},
+        {fmt::format(R"(velvaro_login {{"machineid":"{}"}})", std::string(64, 'm')), R"({"rid":1,"success":1})"},
         {R"(velvaro_login {"machineid":"big"})", R"("success":1)"},
         {fmt::format(R"(velvaro_save_progress {{"2a":"{}","serial":"1"}})", std::string(kMost - 2, 'x')),
          R"({"serial":"1","success":"1"})"},
@@ -198,7 +202,7 @@ TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteAndKeepsWhatItHad) {
         client.Write(fmt::format("{}{}\n", sequence++ % 10, request));
         EXPECT_THAT(client.ReadFrame(), Optional(HasSubstr(reply))) << request.substr(0, 40);
     }
-    client.Write("6velvaro_login {\"machineid\":\"big\"}\n");
+    client.Write(fmt::format("{}velvaro_login {{\"machineid\":\"big\"}}\n", std::size(talk) % 10));
     const auto login = nlohmann::json::parse(client.ReadFrame().value().substr(std::strlen("velvaro_login ")));
     const nlohmann::json& progress = login.at("progress");
     EXPECT_EQ(progress.size(), 2u);
