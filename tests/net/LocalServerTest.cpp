@@ -8,6 +8,8 @@
 #include "net/ConnectionTest.h"
 #include "net/DebugCode.h"
 #include "platform/HttpRequest.h"
+#include "server/Proxy.h"
+#include "server/WebPage.h"
 
 namespace velvaro {
 namespace {
@@ -171,6 +173,46 @@ TEST(LocalProxy, LetsGoOfACallerThatSendsNoWholeLineForAWhile) {
     }
     EXPECT_EQ(silent.ReadFrame(), std::nullopt);
     EXPECT_EQ(dribbling.ReadFrame(), std::nullopt);
+}
+
+// The longest of what a caller may send is read and answered, so that an upload too large is refused plainly; a byte
+// more is not held, and ends the connection.
+TEST(LocalServer, ReadsWhatACallerSendsUpToItsLongestAndNoFurther) {
+    const TempFolder folder;
+    const server::Proxy proxy(folder.Path() / "records.db", "key", 0);
+    const server::WebPage page(server::WebPage::Lookup("{}"), nullptr);
+    const struct {
+        const char* name;
+        int port;
+        std::string greeting;
+        std::string head;
+        std::string tail;
+        size_t longest;
+        std::string answer;
+    } cases[] = {
+        {"a line", proxy.Port(), "0!proxy key HELO\n", R"(1velvaro_save_progress {"serial":"1","2a":")", "\"}\n",
+         16 << 20, R"("serial":"1")"},
+        {"a request's head", std::stoi(Split(page.Origin(), ':').back()), "",
+         "GET /casualGame/api/server/getVelvaroProxy HTTP/1.1\r\nX: ", "\r\n\r\n", 16 << 10, "200 OK"},
+    };
+    for (const auto& [name, port, greeting, head, tail, longest, answer] : cases) {
+        for (const size_t length : {longest, longest + 1}) {
+            SCOPED_TRACE(fmt::format("{} of {} bytes", name, length));
+            Peer client;
+            client.Dial(port);
+            if (!greeting.empty()) {
+                client.Write(greeting);
+                client.ReadFrame();
+            }
+            client.Write(head + std::string(length - head.size() - tail.size(), 'x') + tail);
+            const auto reply = client.ReadFrame();
+            if (length == longest) {
+                EXPECT_THAT(reply, Optional(HasSubstr(answer)));
+            } else {
+                EXPECT_EQ(reply, std::nullopt);
+            }
+        }
+    }
 }
 
 TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteOrToTakeALongMachineIdAndKeepsWhatItHad) {
