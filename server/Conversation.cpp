@@ -22,7 +22,7 @@ int64_t UnixMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::string Refusal(const char* message) {
+std::string Refusal(const std::string& message) {
     return json{{"success", 0}, {"message", message}}.dump();
 }
 
@@ -51,6 +51,8 @@ std::string Conversation::Login(std::string_view value) try {
     const json request = json::parse(value);
     const std::string machineId = request.value("machineid", "");
     if (machineId.empty()) return Refusal("no machine id");
+    if (machineId.size() > Records::kLongestMachineId)
+        return Refusal("a machine id holds at most " + std::to_string(Records::kLongestMachineId) + " bytes");
     // A record id that is not known here was given out by another server, or deleted: the machine gets its own.
     if (const auto owner = _records.OwnerOf(request.value("rid", int64_t{-1})); owner && !SameSecret(*owner, machineId))
         return Refusal("the record belongs to another machine");

@@ -16,6 +16,8 @@ public:
     using Progress = std::map<std::string, std::string>;
     // Keys and values together. A login reply that carries a record this large stays far within the game's line.
     static constexpr int64_t kLargestRecord = 1 << 20;
+    // The game's are 36 characters long. Each is kept twice, in its row and in the index that finds it.
+    static constexpr size_t kLongestMachineId = 64;
     struct TooLarge : std::runtime_error {
         using std::runtime_error::runtime_error;
     };

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Run.h"
 
 namespace velvaro {
@@ -45,6 +46,9 @@ DataFolder::DataFolder(fs::path path) : _path(std::move(path)) {
         close(_lock);
         throw std::runtime_error(fmt::format("Velvaro is already running with the progress in {}", _path.string()));
     }
+    // The stored settings hold the machine id, with which anyone could play as the player.
+    if (!KeepToItsOwner(_lock, _path))
+        Log::Warning("{} stays open to other users: {}", _path.string(), strerror(errno));
 }
 
 DataFolder::~DataFolder() {
@@ -67,6 +71,15 @@ std::error_code MakeFolders(const fs::path& path) {
     }
     if (mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) return {errno, std::generic_category()};
     return {};
+}
+
+bool KeepToItsOwner(int descriptor, const fs::path& path) {
+    struct stat status{};
+    if (fstat(descriptor, &status) != 0) return false;
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) == 0) return true;
+    if (fchmod(descriptor, status.st_mode & S_IRWXU) != 0) return false;
+    Log::Warning("{} was open to other users and is now the user's alone", path.string());
+    return true;
 }
 
 }  // namespace velvaro

@@ -32,5 +32,8 @@ private:
 std::filesystem::path UserFolder(const char* variable, const std::filesystem::path& inHome);
 // Makes the folder and whatever it lacks above it; what it makes, the user alone may enter.
 std::error_code MakeFolders(const std::filesystem::path& path);
+// Closes what the descriptor has open to others, when they may read, write or enter it, and says so. Whoever read it
+// before may still know what it held. False, with errno set, when it cannot be closed.
+bool KeepToItsOwner(int descriptor, const std::filesystem::path& path);
 
 }  // namespace velvaro

@@ -92,14 +92,12 @@ private:
 
 // What others could read is made private again rather than replaced: whoever read the secret can compute the id that
 // it made, and a new secret would not take that back.
-void RequireOurs(const Descriptor& opened, const fs::path& path, mode_t kind, mode_t privately) {
+void RequireOurs(const Descriptor& opened, const fs::path& path, mode_t kind) {
     struct stat status{};
     if (fstat(opened, &status) != 0) FailWithErrno(path, "cannot be examined");
     if ((status.st_mode & S_IFMT) != kind) Fail(path, kind == S_IFDIR ? "is not a folder" : "is not a file");
     if (status.st_uid != geteuid()) Fail(path, "belongs to another user");
-    if ((status.st_mode & (S_IRWXG | S_IRWXO)) == 0) return;
-    if (fchmod(opened, privately) != 0) FailWithErrno(path, "is open to others");
-    Log::Warning("{} was open to other users and is now the user's alone", path.string());
+    if (!KeepToItsOwner(opened, path)) FailWithErrno(path, "is open to others");
 }
 
 std::optional<std::string> FromHex(std::string_view text) {
@@ -140,14 +138,15 @@ std::string LoadOrMakeSecret(const fs::path& folder) {
     if (const std::error_code error = MakeFolders(folder)) Fail(folder, "cannot be made: " + error.message());
     const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened < 0) FailWithErrno(folder, "cannot be opened");
-    RequireOurs(opened, folder, S_IFDIR, S_IRWXU);
+    RequireOurs(opened, folder, S_IFDIR);
     if (flock(opened, LOCK_EX) != 0) FailWithErrno(folder, "cannot be locked");
 
     const fs::path path = folder / kSecretFile;
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting: a pipe left here by whoever could write into the folder before would hold the launch for ever.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file < 0 && errno == ENOENT) return MakeSecret(opened, path);
     if (file < 0) FailWithErrno(path, "cannot be read");
-    RequireOurs(file, path, S_IFREG, S_IRUSR | S_IWUSR);
+    RequireOurs(file, path, S_IFREG);
     char text[4 * kSecretBytes];
     const ssize_t size = read(file, text, sizeof text);
     if (size < 0) FailWithErrno(path, "cannot be read");

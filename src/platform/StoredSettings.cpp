@@ -79,6 +79,11 @@ private:
         values.clear();
         _database.emplace(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         _database->exec("PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+        {
+            // What SQLite can open for reading alone would lose every change in silence.
+            const SQLite::Transaction probe(*_database);
+            _database->exec("DELETE FROM settings WHERE key IS NULL");
+        }
         for (SQLite::Statement rows(*_database, "SELECT key, value FROM settings"); rows.executeStep();) {
             const SQLite::Column value = rows.getColumn(1);
             if (value.isNull()) continue;
@@ -143,13 +148,18 @@ std::optional<int> IntOf(std::string_view text) {
     return error == std::errc{} && end == text.end() ? WholeNumber(number) : std::nullopt;
 }
 
-// SQLite says only that it failed; the system says why.
+// SQLite says only that it failed; the system says which file and why.
 std::optional<std::string> Obstacle(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) return strerror(errno);
-    close(descriptor);
-    // The journal is made beside it.
-    if (access(file.parent_path().c_str(), W_OK) != 0) return strerror(errno);
+    // The journal and the shared memory live beside the store, once they are made.
+    for (const std::string part : {"", "-wal", "-shm"}) {
+        const std::string path = file.string() + part;
+        const int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC | (part.empty() ? O_CREAT : 0), S_IRUSR | S_IWUSR);
+        if (descriptor >= 0) close(descriptor);
+        if (descriptor < 0 && (part.empty() || errno != ENOENT))
+            return fmt::format("{} cannot be opened: {}", path, strerror(errno));
+    }
+    if (access(file.parent_path().c_str(), W_OK) != 0)
+        return fmt::format("{} cannot be opened: {}", file.string(), strerror(errno));
     return std::nullopt;
 }
 
@@ -190,7 +200,7 @@ void Open(const fs::path& file) {
         Current().Open(file);
     } catch (const std::exception& error) {
         throw std::runtime_error(
-            fmt::format("{} cannot be opened: {}", file.string(), Obstacle(file).value_or(error.what())));
+            Obstacle(file).value_or(fmt::format("{} cannot be opened: {}", file.string(), error.what())));
     }
 }
 

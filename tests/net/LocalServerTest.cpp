@@ -8,6 +8,8 @@
 #include "net/ConnectionTest.h"
 #include "net/DebugCode.h"
 #include "platform/HttpRequest.h"
+#include "server/Proxy.h"
+#include "server/WebPage.h"
 
 namespace velvaro {
 namespace {
@@ -173,7 +175,47 @@ TEST(LocalProxy, LetsGoOfACallerThatSendsNoWholeLineForAWhile) {
     EXPECT_EQ(dribbling.ReadFrame(), std::nullopt);
 }
 
-TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteAndKeepsWhatItHad) {
+// The longest of what a caller may send is read and answered, so that an upload too large is refused plainly; a byte
+// more is not held, and ends the connection.
+TEST(LocalServer, ReadsWhatACallerSendsUpToItsLongestAndNoFurther) {
+    const TempFolder folder;
+    const server::Proxy proxy(folder.Path() / "records.db", "key", 0);
+    const server::WebPage page(server::WebPage::Lookup("{}"), nullptr);
+    const struct {
+        const char* name;
+        int port;
+        std::string greeting;
+        std::string head;
+        std::string tail;
+        size_t longest;
+        std::string answer;
+    } cases[] = {
+        {"a line", proxy.Port(), "0!proxy key HELO\n", R"(1velvaro_save_progress {"serial":"1","2a":")", "\"}\n",
+         16 << 20, R"("serial":"1")"},
+        {"a request's head", std::stoi(Split(page.Origin(), ':').back()), "",
+         "GET /casualGame/api/server/getVelvaroProxy HTTP/1.1\r\nX: ", "\r\n\r\n", 16 << 10, "200 OK"},
+    };
+    for (const auto& [name, port, greeting, head, tail, longest, answer] : cases) {
+        for (const size_t length : {longest, longest + 1}) {
+            SCOPED_TRACE(fmt::format("{} of {} bytes", name, length));
+            Peer client;
+            client.Dial(port);
+            if (!greeting.empty()) {
+                client.Write(greeting);
+                client.ReadFrame();
+            }
+            client.Write(head + std::string(length - head.size() - tail.size(), 'x') + tail);
+            const auto reply = client.ReadFrame();
+            if (length == longest) {
+                EXPECT_THAT(reply, Optional(HasSubstr(answer)));
+            } else {
+                EXPECT_EQ(reply, std::nullopt);
+            }
+        }
+    }
+}
+
+TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteOrToTakeALongMachineIdAndKeepsWhatItHad) {
     const TempFolder folder;
     const server::Proxy proxy(folder.Path() / "records.db", "key", 0);
     Peer client;
@@ -186,6 +228,10 @@ TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteAndKeepsWhatItHad) {
     };
     const std::pair<std::string, std::string> talk[] = {
         {"!proxy key HELO", "CasualGame_connected"},
+        // The game's are 36 characters long.
+        {fmt::format(R"(velvaro_login {{"machineid":"{}"}})", std::string(65, 'm')),
+         R"({"message":"a machine id holds at most 64 bytes","success":0})"},
+        {fmt::format(R"(velvaro_login {{"machineid":"{}"}})", std::string(64, 'm')), R"({"rid":1,"success":1})"},
         {R"(velvaro_login {"machineid":"big"})", R"("success":1)"},
         {fmt::format(R"(velvaro_save_progress {{"2a":"{}","serial":"1"}})", std::string(kMost - 2, 'x')),
          R"({"serial":"1","success":"1"})"},
@@ -198,7 +244,7 @@ TEST(LocalProxy, RefusesToGrowARecordPastAMebibyteAndKeepsWhatItHad) {
         client.Write(fmt::format("{}{}\n", sequence++ % 10, request));
         EXPECT_THAT(client.ReadFrame(), Optional(HasSubstr(reply))) << request.substr(0, 40);
     }
-    client.Write("6velvaro_login {\"machineid\":\"big\"}\n");
+    client.Write(fmt::format("{}velvaro_login {{\"machineid\":\"big\"}}\n", std::size(talk) % 10));
     const auto login = nlohmann::json::parse(client.ReadFrame().value().substr(std::strlen("velvaro_login ")));
     const nlohmann::json& progress = login.at("progress");
     EXPECT_EQ(progress.size(), 2u);

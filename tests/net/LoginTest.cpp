@@ -361,14 +361,14 @@ TEST_F(Login, TheMachineIdComesFromTheBestSourceAndOutlastsAWipe) {
         return SocketManager::UUID();
     };
 
-    const std::string fromRandomId = derive();
-    EXPECT_EQ(derive(), fromRandomId);
+    const std::string fromNoIdOfTheDevice = derive();
+    EXPECT_EQ(derive(), fromNoIdOfTheDevice);
 
     const std::string systemId(32, 'e');
     PutOnDevice("etc/machine-id", systemId);
     PutOnDevice("sys/class/net/wlan0/address", "02:00:00:00:00:00");
     const std::string fromSystemId = derive();
-    EXPECT_NE(fromSystemId, fromRandomId);
+    EXPECT_NE(fromSystemId, fromNoIdOfTheDevice);
     EXPECT_EQ(derive(), fromSystemId);
     EXPECT_EQ(SocketManager::UUID_TYPE(), "FINGERPRINT");
     EXPECT_THAT(StoredSettings::GetString("Fingerprintjs_DeviceId"), AllOf(SizeIs(64), Not(HasSubstr(systemId))));

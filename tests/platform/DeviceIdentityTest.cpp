@@ -1,9 +1,11 @@
 #include "platform/DeviceIdentity.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "engine/core/TempFolder.h"
@@ -16,6 +18,7 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 using enum fs::perms;
+using namespace std::chrono_literals;
 
 class AccountSecret : public EngineTest {
 protected:
@@ -108,6 +111,21 @@ TEST_F(AccountSecret, AFileThatHoldsNoSecretIsSetAsideAndOneThatCannotBeReadIsLe
     fs::permissions(file, owner_read);
     EXPECT_EQ(Read(file), secret);
     EXPECT_EQ(KeyedIn(folder), key);
+}
+
+// Whoever could write into the folder before it was made private may have left a pipe there, which no one will fill.
+TEST_F(AccountSecret, APipeAtItsPlaceHoldsNoLaunchUp) {
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+    auto key = std::async(std::launch::async, [&] { return KeyedIn(folder); });
+    if (key.wait_for(5s) == std::future_status::timeout) {
+        // Lets the launch go on, so that the test can end.
+        close(open(file.c_str(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "the launch waits for the pipe";
+    }
+    EXPECT_EQ(key.get(), std::nullopt);
+    EXPECT_TRUE(log.Has(file.string() + " is not a file"));
+    EXPECT_TRUE(fs::is_fifo(file));
 }
 
 TEST(Pseudonym, TellsIdsApartButIsNoneOfThem) {

@@ -73,6 +73,16 @@ TEST_F(Settings, TheDefaultFolderIsMadeForTheUserAlone) {
         EXPECT_EQ(std::filesystem::status(folder.Path() / made).permissions(), std::filesystem::perms::owner_all);
 }
 
+// The stored settings hold the machine id, with which anyone could play as the player.
+TEST_F(Settings, AFolderThatWasOpenToOthersIsMadeTheUsersAlone) {
+    using enum std::filesystem::perms;
+    engine.reset();
+    std::filesystem::permissions(folder.Path(), owner_all | group_read | group_exec | others_read | others_exec);
+    Relaunch();
+    EXPECT_EQ(std::filesystem::status(folder.Path()).permissions(), owner_all);
+    EXPECT_TRUE(log.Has(folder.Path().string() + " was open to other users and is now the user's alone"));
+}
+
 TEST_F(Settings, ASecondCopyOfTheGameIsRefused) {
     EXPECT_THAT([&] { DataFolder second(folder.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));

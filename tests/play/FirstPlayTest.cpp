@@ -5,6 +5,7 @@
 #include "cafe/CameraManager.h"
 #include "engine/core/Build.h"
 #include "engine/ui/InputField.h"
+#include "net/SocketManager.h"
 #include "platform/Analytics.h"
 #include "platform/StoredSettings.h"
 #include "support/app/Player.h"
@@ -171,6 +172,16 @@ TEST(FirstPlay, WildInputNeverLeavesThePlayerStuck) {
         EXPECT_EQ(player.Coins(), 0);
         player.Until("把店門口打掃乾淨", 2).Wait(.5).Back().Tap("MenuButton");
     }
+}
+
+// The server knows the player by the id that first logged in, which an earlier version may have made otherwise.
+TEST(FirstPlay, BeginsAfreshWithTheMachineIdThatTheServerKnows) {
+    const std::string earlier = SocketManager::NameUUIDFromBytes("an earlier version's id");
+    Player player{Saves::Empty().WithString(SocketManager::PREFS_KEY_UUID, earlier)};
+    player.Relaunch();
+    EXPECT_EQ(SocketManager::UUID(), earlier);
+    EXPECT_TRUE(player.IsInFirstPlay());
+    EXPECT_FALSE(player.log.Has("登入失敗"));
 }
 
 TEST(FirstPlay, BeginsAfreshAfterAQuitAtAnyStep) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tweens.h"
+#include "platform/StoredSettings.h"
 #include "platform/Window.h"
 
 namespace velvaro {
@@ -22,6 +23,9 @@ void WipeUnfinishedFirstRun() {
     Log::Warning("Newbie, SavedPrefs.DeleteAll() except RID: {}", rid);
     SavedPrefsEx::DeleteAll();
     if (rid != -1) SocketManager::SetRID(rid);
+    // The server knows the player by the id that logged in, which no later launch may derive again: one kept from an
+    // earlier version, or a random one.
+    if (!SocketManager::UUID().empty()) StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, SocketManager::UUID());
 }
 
 }  // namespace
