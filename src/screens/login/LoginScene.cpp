@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Stage.h"
 #include "engine/tween/Tweens.h"
+#include "platform/StoredSettings.h"
 #include "platform/Window.h"
 
 namespace velvaro {
@@ -20,7 +21,7 @@ void WipeUnfinishedFirstRun() {
     if (!ProfileData::StoredNewbie()) return;
     const int rid = SocketManager::RID();
     Log::Warning("Newbie, SavedPrefs.DeleteAll() except RID: {}", rid);
-    SavedPrefsEx::DeleteAll();
+    StoredSettings::DeleteAll();
     if (rid != -1) SocketManager::SetRID(rid);
 }
 
