@@ -78,6 +78,16 @@ TEST(Reviews, OnlyTheTenNewestAreKeptAndWhatTheTablesLackIsPassedOver) {
     EXPECT_EQ(StoredSettings::GetInt(CustomerReviewLayer::KEY_SAVE_5STARS), 9);
 }
 
+TEST(Reviews, AListThatCannotBeReadIsKeptAsideBeforeTheNextReview) {
+    Player player{Saves::AllFeaturesOpen().WithString("CustomerReview", "Comment_013,0;Comm")};
+    player.Tap("ReviewButton");
+    EXPECT_TRUE(player.Sees("還沒有人留下評論"));
+    CustomerReviewLayer::AddReview("Customer_0002");
+    EXPECT_EQ(Count(CustomerReviewLayer::LoadReviews()), 1);
+    EXPECT_EQ(StoredSettings::GetString("CustomerReview_DAMAGED"), "Comment_013,0;Comm");
+    EXPECT_TRUE(player.log.Has("CustomerReview_DAMAGED"));
+}
+
 TEST(Reviews, AMissionThatNoLongerExistsIsReplacedWhenTheScreenOpens) {
     Player player{Saves::AllFeaturesOpen()
                       .WithFacilities({"L_twotable2_001"})
