@@ -20,7 +20,7 @@ namespace {
 constexpr size_t kKeptReviews = 10;
 
 int ReviewCount() {
-    return SavedPrefsEx::GetInt(CustomerReviewLayer::KEY_SAVE_5STARS);
+    return Stored::ReadInt(CustomerReviewLayer::KEY_SAVE_5STARS, 0, 0);
 }
 
 }  // namespace
