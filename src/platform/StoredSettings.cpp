@@ -266,6 +266,12 @@ void DeleteAll() {
     for (const std::string& key : Keys()) DeleteKey(key);
     Current().damaged.clear();
     Current().copies.clear();
+    OnDeleteAll().Raise();
+}
+
+Signal<>& OnDeleteAll() {
+    static Signal<> deleted;
+    return deleted;
 }
 
 void Save() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Signal.h"
+
 namespace velvaro::StoredSettings {
 
 // Loads the database, making it if need be. A damaged one is set aside under another name. Throws, naming the file and
@@ -35,7 +37,10 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string value);
 void DeleteKey(std::string_view key);
+// Empties the store. Whatever keeps stored values in memory too forgets them on OnDeleteAll, so that nothing of what
+// was wiped is written or sent again.
 void DeleteAll();
+Signal<>& OnDeleteAll();
 
 // Makes this frame's commit survive a loss of power too.
 void Save();

@@ -64,6 +64,13 @@ TEST(OfflineEarnings, AClockSetBackLocksNothingAndSettingItRightEarnsNothing) {
     }
 }
 
+TEST(OfflineEarnings, ATimeAwayStoredBelowNoneCountsFromNone) {
+    Player player{Saves::AfterTutorial().WithInt("Velvaro_LastEarnSeconds", -1'000'000)};
+    Leave(player, 600);
+    EXPECT_NEAR(Seconds(), 600, 2);
+    EXPECT_TRUE(player.log.Has("Velvaro_LastEarnSeconds_DAMAGED"));
+}
+
 TEST(OfflineEarnings, WholeMinutesArePaidUpToTheCap) {
     Player player{Saves::AfterTutorial()};
     Leave(player, 125);

@@ -133,6 +133,9 @@ TEST_F(Save, WhatCanBeReadOfDamagedTextsIsKept) {
 
     StartWithDamaged("MERGE_MATERIAL", "4;?;6");
     EXPECT_THAT(MergeStore::GetMaterials(), ElementsAre(4, 0, 6));
+
+    StartWithDamaged("Divination_Gacha", "-3,2");
+    EXPECT_EQ(std::pair(Data().GachaData().GachaTickets(), Data().GachaData().WatchedADTimes()), std::pair(0, 2));
 }
 
 // As an edited or restored store, or a disk that gave out, leaves the balance.

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/LocalServer.h"
+#include "net/DebugCode.h"
 #include "net/SocketManager.h"
 #include "platform/Deployment.h"
 #include "support/data/DataTest.h"
@@ -215,6 +216,24 @@ TEST_F(Upload, ADamagedBalanceCostsTheServersCopyNothingAndTakesItBack) {
     LaunchWithServer();
     EXPECT_EQ(Coins(), 3000);
     EXPECT_EQ(StoredText("Velvaro_Money_DAMAGED"), "3k");
+}
+
+TEST_F(Upload, ADeletedRecordGetsNothingOfTheWipedRunBack) {
+    LaunchWithServer();
+    GiveCoins(1200);
+    PlayWithServer(31);
+    GiveCoins(34);
+    Scene().AddChild("Delete").Add<DebugCode>().OnDeleteAccountClicked();
+    PlayWithServer(1);
+    ASSERT_TRUE(StoredSettings::Keys().empty());
+    // Should the line come back before the quit takes hold, what the record held before is not in memory to send.
+    SocketManager::Instance()->StartConnect();
+    PlayWithServer(31);
+
+    StoredSettings::DeleteAll();
+    LaunchWithServer();
+    EXPECT_EQ(Coins(), 0);
+    log.Has("沒有人偵聽 NotifyLoginStatus");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cafe/sound/AudioManager.h"
 #include "engine/core/Resources.h"
 #include "engine/scene/Template.h"
+#include "platform/StoredSettings.h"
 #include "screens/ads/ADWatch.h"
 #include "support/app/Player.h"
 
@@ -110,6 +111,8 @@ TEST(CoinOffer, IgnoresAnUnreadableTimestampAndNeedsTheFilm) {
     player.Tap("MoneyButton").Tap("獲得");
     EXPECT_TRUE(player.Sees("廣告準備中"));
     EXPECT_TRUE(player.CanTap("獲得"));
+    EXPECT_EQ(StoredSettings::GetString("AD_WatchMoneyTs_DAMAGED"), "9223372036854775807");
+    EXPECT_TRUE(player.log.Has("AD_WatchMoneyTs_DAMAGED"));
 }
 
 TEST(TicketOffer, CountsItsViewsCoolsDownAndAfterTheTenthWaitsForMidnight) {

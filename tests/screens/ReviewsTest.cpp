@@ -78,6 +78,21 @@ TEST(Reviews, OnlyTheTenNewestAreKeptAndWhatTheTablesLackIsPassedOver) {
     EXPECT_EQ(StoredSettings::GetInt(CustomerReviewLayer::KEY_SAVE_5STARS), 9);
 }
 
+// The list, which is read whole or not at all, and a count below none.
+TEST(Reviews, WhatCannotBeReadIsKeptAsideBeforeTheNextReview) {
+    Player player{Saves::AllFeaturesOpen()
+                      .WithString("CustomerReview", "Comment_013,0;Comm")
+                      .WithInt("CustomerReview5Stars", -100)};
+    player.Tap("ReviewButton");
+    EXPECT_TRUE(player.Sees("還沒有人留下評論"));
+    CustomerReviewLayer::AddReview("Customer_0002");
+    EXPECT_EQ(Count(CustomerReviewLayer::LoadReviews()), 1);
+    EXPECT_EQ(StoredSettings::GetInt("CustomerReview5Stars"), 1);
+    for (const std::string key : {"CustomerReview", "CustomerReview5Stars"})
+        EXPECT_TRUE(player.log.Has(key + "_DAMAGED"));
+    EXPECT_EQ(StoredSettings::GetString("CustomerReview_DAMAGED"), "Comment_013,0;Comm");
+}
+
 TEST(Reviews, AMissionThatNoLongerExistsIsReplacedWhenTheScreenOpens) {
     Player player{Saves::AllFeaturesOpen()
                       .WithFacilities({"L_twotable2_001"})

@@ -26,7 +26,8 @@ void OfflineEarnings::OnCreate() {
     SceneSingleton::OnCreate();
     if (Instance() != this) return;
     Stage::Current().KeepAcrossScenes(GetNode());
-    _offlineSeconds.Set(StoredSettings::GetInt(PREFS_KEY_LAST_EARN_SECONDS));
+    // Time away below none would swallow the absences to come.
+    _offlineSeconds.Set(Stored::ReadInt(PREFS_KEY_LAST_EARN_SECONDS, 0, 0));
     _lastTimeStampSeconds = StoredSettings::GetInt(PREFS_KEY_LAST_TIME_STAMP);
 }
 

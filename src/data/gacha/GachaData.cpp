@@ -46,7 +46,8 @@ void RefreshDailyTimestamp() {
 
 GachaData::GachaData() : _gachaTimes(Stored::ReadCounts(GetStoragePath(GACHA_TIMES))) {
     if (_gachaTimes.empty()) ZeroTimes();
-    const auto stored = Stored::ReadNumbers(GetStoragePath(GACHA_DATA), ',', 2);
+    // No draw leaves fewer than no tickets, so a balance below 0 is damage and reads as 0.
+    const auto stored = Stored::ReadNumbers(GetStoragePath(GACHA_DATA), ',', 2, 0);
     _tickets = stored[0];
     _watchedADTimes = stored[1];
     CheckNewDay();

@@ -81,13 +81,6 @@ void SavedPrefsEx::Record(char prefix, std::string_view key, std::string_view va
     StoredSettings::SetString(KEY_BUFFER, Instance()->_buffer.ToJson());
 }
 
-void SavedPrefsEx::DeleteAll() {
-    StoredSettings::DeleteAll();
-    if (!Instance()) return;
-    Instance()->_buffer = {};
-    Instance()->_failBuffer.clear();
-}
-
 void SavedPrefsEx::OnCreate() {
     if (Instance()) {
         SetEnabled(false);
@@ -98,6 +91,11 @@ void SavedPrefsEx::OnCreate() {
     _secondsLeft = static_cast<float>(_updateInterval);
     // Before anything can be written: a write stores the buffer over what the last run left.
     MergeStoredBuffers();
+    // Nothing of a wiped store is sent: neither what waits for upload nor a batch that the server has not acknowledged.
+    StoredSettings::OnDeleteAll().Connect(this, [this] {
+        _buffer = {};
+        _failBuffer.clear();
+    });
 }
 
 void SavedPrefsEx::OnStart() {

@@ -23,9 +23,6 @@ public:
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
-    // Empties the stored settings and with them what waits for upload, so that nothing of the wiped run is sent.
-    static void DeleteAll();
-
     void SendAndSave();
 
     // Once, when the first login reply has been applied, whether it was a success or not.

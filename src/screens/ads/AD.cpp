@@ -29,8 +29,12 @@ void AD::ShowDialog() {
 // so, or every evaluation would start the cooldown again.
 int64_t AD::LastViewTime() const {
     constexpr int64_t kEndOfYear9999 = 253'402'300'800;
-    const int64_t stamp = ParseLong(StoredSettings::GetString(watchADTimestampName, "0")).value_or(0);
-    if (stamp >= kEndOfYear9999) return 0;
+    const auto read = ParseLong(StoredSettings::GetString(watchADTimestampName, "0"));
+    if (!read || *read < 0 || *read >= kEndOfYear9999) {
+        StoredSettings::KeepDamaged(watchADTimestampName);
+        return 0;
+    }
+    const int64_t stamp = *read;
     const int64_t now = Clock::UnixSeconds();
     if (stamp <= now) return stamp;
     StoredSettings::SetString(watchADTimestampName, std::to_string(now));

@@ -21,7 +21,7 @@ void WipeUnfinishedFirstRun() {
     if (!ProfileData::StoredNewbie()) return;
     const int rid = SocketManager::RID();
     Log::Warning("Newbie, SavedPrefs.DeleteAll() except RID: {}", rid);
-    SavedPrefsEx::DeleteAll();
+    StoredSettings::DeleteAll();
     if (rid != -1) SocketManager::SetRID(rid);
     // The server knows the player by the id that logged in, which no later launch may derive again: one kept from an
     // earlier version, or a random one.

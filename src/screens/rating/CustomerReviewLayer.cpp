@@ -5,6 +5,7 @@
 #include "data/DataModal.h"
 #include "data/common/RedDotEventSender.h"
 #include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr size_t kKeptReviews = 10;
 
 int ReviewCount() {
-    return SavedPrefsEx::GetInt(CustomerReviewLayer::KEY_SAVE_5STARS);
+    return Stored::ReadInt(CustomerReviewLayer::KEY_SAVE_5STARS, 0, 0);
 }
 
 }  // namespace
@@ -52,8 +53,12 @@ void CustomerReviewLayer::AddReview(const std::string& customerId) {
     SavedPrefsEx::SetString(KEY_SAVE_REVIEW, CustomerReview::GetSaveString(reviews));
 }
 
+// A list that cannot be read whole reads as none, and is kept aside before the next review is stored over it.
 std::vector<CustomerReview> CustomerReviewLayer::LoadReviews() {
-    return CustomerReview::LoadFromString(SavedPrefsEx::GetString(KEY_SAVE_REVIEW));
+    const std::string stored = SavedPrefsEx::GetString(KEY_SAVE_REVIEW);
+    auto reviews = CustomerReview::LoadFromString(stored);
+    if (reviews.empty() && !stored.empty()) Stored::KeepDamaged(KEY_SAVE_REVIEW);
+    return reviews;
 }
 
 const CommentMissionSoData* CustomerReviewLayer::GetCurrentMission() {
