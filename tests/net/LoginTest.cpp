@@ -277,16 +277,38 @@ TEST_F(Login, APauseHoldsBothDirectionsAndReplaysEachCommandOnce) {
 }
 
 TEST_F(Login, AFloodWhilePausedEndsTheConnectionAndPlayGoesOn) {
-    const std::pair<std::string, int> floods[] = {{"velvaro_ad_watch_end {}", 100'000},
-                                                  {"velvaro_save_progress " + std::string(1 << 16, 'x'), 512}};
-    for (const auto& [line, times] : floods) {
+    const auto times = [](const std::string& line, size_t count) {
+        std::string lines;
+        for (size_t i = 0; i < count; ++i) lines += line + "\n";
+        return lines;
+    };
+    const std::string command = "velvaro_ad_watch_end {}";
+    // What is held of a line is its key and its value; these fill the bound to the byte.
+    const std::string key = "velvaro_save_progress";
+    const std::string large = key + " " + std::string(SocketBridge::kMaxHeldBytes / 512 - key.size(), 'x');
+    const std::pair<std::string, bool> floods[] = {
+        {times(command, SocketBridge::kMaxHeldCommands), false},
+        {times(large, 512), false},
+        {times(command, SocketBridge::kMaxHeldCommands + 1), true},
+        {times(command, 100'000), true},
+        {times(large, 511) + large + "x\n", true},
+        {times(key + " " + std::string(1 << 16, 'x'), 512), true},
+    };
+    int ended = 0;
+    for (const auto& [flood, ends] : floods) {
         Relaunch();
         Connect();
         Deliver("CasualGame_connected");
         Frames();
         engine->SetPaused(true);
-        std::string flood;
-        for (int i = 0; i < times; ++i) flood += line + "\n";
+        if (!ends) {
+            Deliver(flood.substr(0, flood.size() - 1));
+            engine->SetPaused(false);
+            Deliver(R"(velvaro_save_progress {"success":"1","serial":"1"})");
+            EXPECT_EQ(Await(), Events{"saved true 1"}) << "held to the bound, the connection stays";
+            EXPECT_FALSE(log.Has("than can be held"));
+            continue;
+        }
         peer.Write(flood);
         const auto patience = std::chrono::steady_clock::now() + 1min;
         while (peer.ReadFrame() && std::chrono::steady_clock::now() < patience) {
@@ -294,7 +316,10 @@ TEST_F(Login, AFloodWhilePausedEndsTheConnectionAndPlayGoesOn) {
         EXPECT_LT(std::chrono::steady_clock::now(), patience) << "hung up while paused";
         engine->SetPaused(false);
         EXPECT_EQ(Await(), Events{"closed"});
-        EXPECT_TRUE(log.Has("than can be held") && log.Has("OnSocketClosed"));
+        EXPECT_EQ(std::ranges::count_if(log.Lines(Log::Level::Warning),
+                                        [](auto& line) { return Contains(line, "than can be held"); }),
+                  ++ended);
+        EXPECT_TRUE(log.Has("OnSocketClosed"));
     }
 }
 
