@@ -6,7 +6,6 @@
 #include "engine/scene/Stage.h"
 #include "net/Fingerprintjs.h"
 #include "net/JsonFields.h"
-#include "net/QMSocket.h"
 #include "net/SocketBridge.h"
 #include "platform/DeviceIdentity.h"
 #include "platform/StoredSettings.h"
@@ -261,7 +260,7 @@ void SocketManager::cmd_Velvaro_login(const std::string& value) {
     json reply = ParseLeniently(value);
     const auto login = ReadLogin(reply);
     if (!login) {
-        Log::Error("登入失敗:{}", Escaped(Masked(TextField(reply, "message").value_or(""), {UUID()})));
+        Log::Error("登入失敗:{}", SocketBridge::ForLog(TextField(reply, "message").value_or("")));
         return OnLoginSuccess.Raise(false, -1, std::nullopt);
     }
     OnLoadingProgress.Raise(LoadingProgress::Velvaro_login);

@@ -73,11 +73,11 @@ TEST_F(Login, SpeaksTheHandshakeAndTheLoginToTheByteAndLogsNoSecret) {
     Frames();
     const std::string uuid = SocketManager::UUID();
     EXPECT_EQ(peer.ReadCommand(), R"(velvaro_login {"machineid":")" + uuid + R"(","rid":77})");
-    Deliver(R"(velvaro_login {"success":0,"message":"who is )" + uuid + "\"}");
+    Deliver(R"(velvaro_login {"success":0,"message":"who is )" + uuid + R"( with s\u0065same"})");
     EXPECT_EQ(Await(), Events{"login false -1"});
-    EXPECT_TRUE(log.Has("登入失敗:who is ***"));
+    EXPECT_TRUE(log.Has("登入失敗:who is *** with ***"));
     EXPECT_TRUE(log.Has("Socket 送出:!proxy *** HELO"));
-    for (const std::string& secret : {uuid, Fingerprintjs::DeviceId(), std::string("sesame")})
+    for (const std::string& secret : {uuid, Fingerprintjs::DeviceId(), std::string("sesame"), std::string("s\\u0065")})
         EXPECT_THAT(WholeLog(), Not(HasSubstr(secret)));
 }
 
