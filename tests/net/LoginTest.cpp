@@ -175,10 +175,15 @@ TEST_F(Login, AConnectionThatClosesAsItIsGivenUpIsLeftOnce) {
     };
     for (int candidate = 0; candidate < 4; ++candidate) {
         ASSERT_NO_FATAL_FAILURE(AcceptGame());
-        ASSERT_TRUE(FramesUntil([] { return !SocketBridge::Instance().CanAnswer(); }));
         const auto before = closes();
+        // Nothing that the receive thread locks as well, the log among it, may come between the give-up and the close:
+        // it would order the two for the race detector.
+        ASSERT_TRUE(FramesUntil([] { return !SocketBridge::Instance().CanAnswer(); }));
         peer.HangUp();
-        if (candidate % 2) ASSERT_TRUE(Eventually([&] { return closes() > before; }));
+        if (candidate % 2) {
+            std::this_thread::sleep_for(100ms);
+            ASSERT_TRUE(Eventually([&] { return closes() > before + 1; }));
+        }
         EXPECT_THAT(events, IsEmpty());
     }
     EXPECT_EQ(Await(), Events{"closed"});
