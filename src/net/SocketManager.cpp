@@ -194,8 +194,10 @@ void SocketManager::OnConnecting() {
 
 void SocketManager::OnSending(const std::string& line) {
     const std::string key = line.substr(0, line.find(' '));
+    // A login asked for again, as a server that announces itself again makes the game do, is given no more time.
+    const bool awaited = key == kLogin && IsExpected(kLogin);
     if (key == kLogin || key == kSave || key == kDelete) Expect(key);
-    if (key == kLogin) Run(AnswerWithin(kLogin, _answerDeadline.Renew()));
+    if (key == kLogin && !awaited) Run(AnswerWithin(kLogin, _answerDeadline.Renew()));
     if (key == kDelete) _deleteRequested = true;
 }
 

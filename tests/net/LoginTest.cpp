@@ -154,10 +154,14 @@ TEST_F(Login, AServerThatStaysSilentIsLeftAfterTenSecondsOfPlay) {
     Deliver("CasualGame_connected");
     Frames();
     EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
-    Seconds(9.9);
+    Seconds(5);
+    Deliver("CasualGame_connected");
+    Seconds(4.9);
+    EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
     EXPECT_THAT(events, IsEmpty());
     Seconds(.2);
-    ASSERT_EQ(Await(), Events{"closed"}) << "after the server has spoken, no other host is tried";
+    ASSERT_EQ(events, Events{"closed"}) << "an announcement made again gives the first login no more time, and after "
+                                           "the server has spoken, no other host is tried";
     EXPECT_EQ(peer.ReadCommand(), std::nullopt);
     EXPECT_TRUE(log.Has("velvaro_login 逾時") && log.Has("OnSocketClosed 且本機沒有RID"));
     log.Has("沒有人偵聽 NotifySocketPingPong");
