@@ -63,8 +63,16 @@ std::string Escaped(std::string_view text) {
 }
 
 std::optional<std::string> MaskedDocument(const std::string& text, std::vector<std::string> secrets) {
+    // Masking and writing a document go down it on the stack, so one that is too deep for them is masked whole.
+    constexpr int kDeepest = 64;
+    bool tooDeep = false;
+    const auto withinDepth = [&](int depth, auto, auto&) {
+        tooDeep = tooDeep || depth > kDeepest;
+        return !tooDeep;
+    };
     // In the order of the text, which a reader of the log compares with it.
-    auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+    auto document = nlohmann::ordered_json::parse(text, withinDepth, false);
+    if (tooDeep) return "***";
     if (document.is_discarded()) return std::nullopt;
     MaskKeys(document, secrets);
     return Masked(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), secrets);

@@ -218,8 +218,10 @@ TEST_F(Login, ALookupThatCannotBeUsedLeadsToTheRetryOrToLocalPlay) {
         Deployment::Current().LookupUrl = Replace(lookup->Origin() + "/", from, to);
     };
 
-    for (const char* body : {R"({"PKey":"sesame",)", R"({"P\u004bey":"sesame",)",
-                             R"({"P\u004bey":"sesame","PSKEY":"sesame","PPort":"x","PHostX":"a"})"}) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string body :
+         {R"({"PKey":"sesame",)", R"({"P\u004bey":"sesame",)",
+          R"({"P\u004bey":"sesame","PSKEY":"sesame","PPort":"x","PHostX":"a"})", deep.c_str()}) {
         ServeLookup(body);
         expectFailure("Proxy 解JSON 錯誤");
         EXPECT_THAT(WholeLog(), Not(HasSubstr("sesame"))) << body;
@@ -336,7 +338,9 @@ TEST_F(Login, ReceivedControlCharactersReachTheLogEscaped) {
     Connect();
     Deliver("evil \x1b[2J\0\x7f\xc2\x9b end\r"s);
     Deliver(R"(velvaro_login {"success":0,"message":"\u001b[31mred"})");
+    Deliver("velvaro_ad_watch_end " + std::string(100'000, '[') + std::string(100'000, ']'));
     Frames();
+    EXPECT_TRUE(log.Has("Socket 收到:velvaro_ad_watch_end ***")) << "a document too deep to read is masked whole";
     EXPECT_TRUE(log.Has(R"(Socket 收到:evil \x1b[2J\x00\x7f\u009b end\r)")) << WholeLog();
     EXPECT_TRUE(log.Has(R"(登入失敗:\x1b[31mred)")) << WholeLog();
     for (const char control : {'\x1b', '\0', '\r', '\x7f'})
