@@ -1,6 +1,7 @@
 #include "net/QMSocket.h"
 
 #include <condition_variable>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -11,6 +12,27 @@ namespace Quillmar::Net {
 
 using std::chrono::milliseconds;
 namespace Log = velvaro::Log;
+
+namespace {
+
+// Masks the members that hold keys, wherever they are, and gathers their values.
+void MaskKeys(nlohmann::ordered_json& value, std::vector<std::string>& keys) {
+    if (value.is_array()) {
+        for (nlohmann::ordered_json& element : value) MaskKeys(element, keys);
+    }
+    if (!value.is_object()) return;
+    for (auto& [name, member] : value.items()) {
+        if (std::ranges::find(KeyNames, name) == KeyNames.end()) {
+            MaskKeys(member, keys);
+            continue;
+        }
+        if (member.is_string()) keys.push_back(member.get<std::string>());
+        if (member.is_number() || member.is_boolean()) keys.push_back(member.dump());
+        member = "***";
+    }
+}
+
+}  // namespace
 
 std::string Masked(std::string text, const std::vector<std::string>& secrets) {
     for (const std::string& secret : secrets) {
@@ -38,6 +60,22 @@ std::string Escaped(std::string_view text) {
         }
     }
     return escaped;
+}
+
+std::optional<std::string> MaskedDocument(const std::string& text, std::vector<std::string> secrets) {
+    // Masking and writing a document go down it on the stack, so one that is too deep for them is masked whole.
+    constexpr int kDeepest = 64;
+    bool tooDeep = false;
+    const auto withinDepth = [&](int depth, auto, auto&) {
+        tooDeep = tooDeep || depth > kDeepest;
+        return !tooDeep;
+    };
+    // In the order of the text, which a reader of the log compares with it.
+    auto document = nlohmann::ordered_json::parse(text, withinDepth, false);
+    if (tooDeep) return "***";
+    if (document.is_discarded()) return std::nullopt;
+    MaskKeys(document, secrets);
+    return Masked(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), secrets);
 }
 
 QMSocket::QMSocket(std::vector<std::string> secrets, std::unique_ptr<velvaro::TimeSource> time)
@@ -83,7 +121,10 @@ void QMSocket::TextReceived(const std::string& line) {
     const std::string key = hasValue ? line.substr(0, blank) : line;
     const std::string value = hasValue ? line.substr(blank + 1) : "";
 
-    if (ShowPingPong || key != "_pong") SocketDebugMessage("收到:" + line);
+    if (ShowPingPong || key != "_pong") {
+        const auto document = hasValue ? MaskedDocument(value, _secrets) : std::nullopt;
+        SocketDebugMessage("收到:" + (document ? key + ' ' + *document : line));
+    }
     if (key == "_pong") {
         const auto number = velvaro::ParseLong(value.substr(0, value.find(' ')));
         if (!number) throw std::runtime_error("The server sent a _pong without a number");

@@ -1,6 +1,7 @@
 // One connection to a proxy: it splits each line into key and value, logs the traffic and keeps the connection alive.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -11,10 +12,15 @@
 
 namespace Quillmar::Net {
 
+// The JSON members that hold proxy keys.
+inline constexpr std::array KeyNames{"PKey", "PSKEY"};
 // The text with each of the secrets replaced by stars.
 std::string Masked(std::string text, const std::vector<std::string>& secrets);
 // The text with its control characters written as escapes, so that what a server sends cannot cut or paint a log line.
 std::string Escaped(std::string_view text);
+// The JSON document as it may be logged: the members that hold keys and each of the secrets are masked as the parser
+// reads them, however the text spells them. None for a text that is not JSON.
+std::optional<std::string> MaskedDocument(const std::string& text, std::vector<std::string> secrets);
 
 class QMSocket {
 public:

@@ -4,7 +4,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Run.h"
 #include "net/EventManager.h"
-#include "net/JsonFields.h"
 #include "net/QMSocket.h"
 #include "platform/Deployment.h"
 #include "platform/HttpRequest.h"
@@ -21,36 +20,13 @@ int RandomNumber() {
     return Random::Range(1, 999'999'999);
 }
 
-constexpr std::array kKeyNames{"PKey", "PSKEY"};
-
-// Masks the members that hold keys, wherever they are, and gathers their values.
-void MaskKeys(nlohmann::json& value, std::vector<std::string>& keys) {
-    if (value.is_array()) {
-        for (nlohmann::json& element : value) MaskKeys(element, keys);
-    }
-    if (!value.is_object()) return;
-    for (auto& [name, member] : value.items()) {
-        if (std::ranges::find(kKeyNames, name) == kKeyNames.end()) {
-            MaskKeys(member, keys);
-            continue;
-        }
-        if (const auto text = TextOf(member)) keys.push_back(*text);
-        member = "***";
-    }
-}
-
 // The body as it may be logged. A document's keys are found as the parser reads them, however they are spelled. In
 // a body that cannot be parsed there is no telling where a key ends, so all that follows a key's name or the first
 // escape, which could spell one, goes.
 std::string WithoutKeys(const std::string& body) {
-    nlohmann::json document = ParseLeniently(body);
-    if (!document.is_discarded()) {
-        std::vector<std::string> keys;
-        MaskKeys(document, keys);
-        return Escaped(Masked(document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), keys));
-    }
+    if (const auto document = MaskedDocument(body, {})) return Escaped(*document);
     size_t cut = body.find('\\');
-    for (const char* name : kKeyNames) cut = std::min(cut, body.find(name));
+    for (const char* name : KeyNames) cut = std::min(cut, body.find(name));
     return Escaped(cut == body.npos ? body : body.substr(0, cut) + "***");
 }
 
@@ -102,6 +78,10 @@ void SocketBridge::Disconnect(bool /*needReconnect*/) {
     bridge.StopTasks();
     bridge._lookup.reset();
     bridge.ClearSocket();
+}
+
+std::string SocketBridge::ForLog(const std::string& text) {
+    return Escaped(Masked(text, Instance().Secrets()));
 }
 
 int64_t SocketBridge::GetPingPongMS() {
@@ -170,9 +150,7 @@ void SocketBridge::ConnectSocket() {
         return EventManager::Dispatch("NotifyAllProxyAddressConnectFailed");
     }
 
-    std::vector secrets = _secrets;
-    secrets.push_back(_proxyData.PKey);
-    _socket = std::make_unique<QMSocket>(std::move(secrets));
+    _socket = std::make_unique<QMSocket>(Secrets());
     _attempt = std::make_shared<Attempt>(_manager);
     QMSocket& socket = *_socket;
     socket.OnConnect.Add(this, [this, &socket, lines = Handshake()] { OnConnect(socket, lines); });
@@ -209,6 +187,12 @@ std::optional<ProxyHostData> SocketBridge::TakeCandidate() {
     const ProxyHostData candidate = _proxyHostDatas.front();
     _proxyHostDatas.pop_front();
     return candidate;
+}
+
+std::vector<std::string> SocketBridge::Secrets() const {
+    std::vector secrets = _secrets;
+    secrets.push_back(_proxyData.PKey);
+    return secrets;
 }
 
 // Made on the main thread, to which chance belongs.

@@ -33,6 +33,8 @@ public:
     static void RemoveSocketKeyDispatch(const void* target, const std::vector<std::string>& keys);
     // From the next connection on, the text is masked in the log of the traffic.
     static void AddSecret(std::string secret);
+    // What the server sent, as it may be logged: without the secrets, and with its control characters escaped.
+    static std::string ForLog(const std::string& text);
     // Drops the connection or the lookup, without telling the delegate.
     static void Disconnect(bool needReconnect);
     // -1 without a connection.
@@ -77,6 +79,8 @@ private:
     void MoveOn(const std::shared_ptr<Attempt>& attempt);
     void ClearSocket();
     std::optional<ProxyHostData> TakeCandidate();
+    // Those of the current lookup included.
+    std::vector<std::string> Secrets() const;
     std::vector<std::string> Handshake() const;
     void Send(const std::string& text);
     void Dispatch(const std::string& key, const std::string& value) const;

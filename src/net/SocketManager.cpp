@@ -6,7 +6,6 @@
 #include "engine/scene/Stage.h"
 #include "net/Fingerprintjs.h"
 #include "net/JsonFields.h"
-#include "net/QMSocket.h"
 #include "net/SocketBridge.h"
 #include "platform/DeviceIdentity.h"
 #include "platform/StoredSettings.h"
@@ -195,8 +194,10 @@ void SocketManager::OnConnecting() {
 
 void SocketManager::OnSending(const std::string& line) {
     const std::string key = line.substr(0, line.find(' '));
+    // A login asked for again, as a server that announces itself again makes the game do, is given no more time.
+    const bool awaited = key == kLogin && IsExpected(kLogin);
     if (key == kLogin || key == kSave || key == kDelete) Expect(key);
-    if (key == kLogin) Run(AnswerWithin(kLogin, _answerDeadline.Renew()));
+    if (key == kLogin && !awaited) Run(AnswerWithin(kLogin, _answerDeadline.Renew()));
     if (key == kDelete) _deleteRequested = true;
 }
 
@@ -261,7 +262,7 @@ void SocketManager::cmd_Velvaro_login(const std::string& value) {
     json reply = ParseLeniently(value);
     const auto login = ReadLogin(reply);
     if (!login) {
-        Log::Error("登入失敗:{}", Escaped(Masked(TextField(reply, "message").value_or(""), {UUID()})));
+        Log::Error("登入失敗:{}", SocketBridge::ForLog(TextField(reply, "message").value_or("")));
         return OnLoginSuccess.Raise(false, -1, std::nullopt);
     }
     OnLoadingProgress.Raise(LoadingProgress::Velvaro_login);

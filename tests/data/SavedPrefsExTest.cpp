@@ -104,9 +104,14 @@ TEST_F(Upload, SalvagesDamagedBuffersAndNeverUploadsTheirCopies) {
 
 TEST_F(Upload, RestoresProgressOnANewDeviceOnce) {
     Launch();
-    Login(
-        true,
-        {{{"0f", "1.5"}, {"1i", "12"}, {"2s", "貓"}, {"serial", "4"}, {"1bad", "x"}, {"0worse", "y"}, {"what", "z"}}});
+    Login(true, {{{"0f", "1.5"},
+                  {"1i", "12"},
+                  {"2s", "貓"},
+                  {"serial", "4"},
+                  {"1bad", "x"},
+                  {"0worse", "y"},
+                  {"what", "z"},
+                  {"1\x1b[2Jugly", "machine\r"}}});
     Login(true, {{{"1i", "13"}}});
     EXPECT_EQ(loaded, 1);
     EXPECT_THAT(StoredSettings::Keys(), testing::IsSupersetOf({"f", "i", "s"}));
@@ -116,6 +121,10 @@ TEST_F(Upload, RestoresProgressOnANewDeviceOnce) {
     EXPECT_TRUE(log.Has("bad is not a valid int.x"));
     EXPECT_TRUE(log.Has("worse is not a valid float.y"));
     EXPECT_TRUE(log.Has("what is not a valid key, value: z"));
+    EXPECT_TRUE(log.Has(R"(\x1b[2Jugly is not a valid int.***\r)")) << "the server's text is escaped, its id masked";
+    for (const char* raw : {"\x1b", "\r", "machine"}) {
+        EXPECT_THAT(log.Lines(Log::Level::Error), testing::Each(testing::Not(testing::HasSubstr(raw))));
+    }
 }
 
 TEST_F(Upload, NeverTakesWhatBelongsToTheDeviceFromTheServer) {

@@ -73,11 +73,11 @@ TEST_F(Login, SpeaksTheHandshakeAndTheLoginToTheByteAndLogsNoSecret) {
     Frames();
     const std::string uuid = SocketManager::UUID();
     EXPECT_EQ(peer.ReadCommand(), R"(velvaro_login {"machineid":")" + uuid + R"(","rid":77})");
-    Deliver(R"(velvaro_login {"success":0,"message":"who is )" + uuid + "\"}");
+    Deliver(R"(velvaro_login {"success":0,"message":"who is )" + uuid + R"( with s\u0065same"})");
     EXPECT_EQ(Await(), Events{"login false -1"});
-    EXPECT_TRUE(log.Has("登入失敗:who is ***"));
+    EXPECT_TRUE(log.Has("登入失敗:who is *** with ***"));
     EXPECT_TRUE(log.Has("Socket 送出:!proxy *** HELO"));
-    for (const std::string& secret : {uuid, Fingerprintjs::DeviceId(), std::string("sesame")})
+    for (const std::string& secret : {uuid, Fingerprintjs::DeviceId(), std::string("sesame"), std::string("s\\u0065")})
         EXPECT_THAT(WholeLog(), Not(HasSubstr(secret)));
 }
 
@@ -154,10 +154,14 @@ TEST_F(Login, AServerThatStaysSilentIsLeftAfterTenSecondsOfPlay) {
     Deliver("CasualGame_connected");
     Frames();
     EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
-    Seconds(9.9);
+    Seconds(5);
+    Deliver("CasualGame_connected");
+    Seconds(4.9);
+    EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
     EXPECT_THAT(events, IsEmpty());
     Seconds(.2);
-    ASSERT_EQ(Await(), Events{"closed"}) << "after the server has spoken, no other host is tried";
+    ASSERT_EQ(events, Events{"closed"}) << "an announcement made again gives the first login no more time, and after "
+                                           "the server has spoken, no other host is tried";
     EXPECT_EQ(peer.ReadCommand(), std::nullopt);
     EXPECT_TRUE(log.Has("velvaro_login 逾時") && log.Has("OnSocketClosed 且本機沒有RID"));
     log.Has("沒有人偵聽 NotifySocketPingPong");
@@ -175,10 +179,15 @@ TEST_F(Login, AConnectionThatClosesAsItIsGivenUpIsLeftOnce) {
     };
     for (int candidate = 0; candidate < 4; ++candidate) {
         ASSERT_NO_FATAL_FAILURE(AcceptGame());
-        ASSERT_TRUE(FramesUntil([] { return !SocketBridge::Instance().CanAnswer(); }));
         const auto before = closes();
+        // Nothing that the receive thread locks as well, the log among it, may come between the give-up and the close:
+        // it would order the two for the race detector.
+        ASSERT_TRUE(FramesUntil([] { return !SocketBridge::Instance().CanAnswer(); }));
         peer.HangUp();
-        if (candidate % 2) ASSERT_TRUE(Eventually([&] { return closes() > before; }));
+        if (candidate % 2) {
+            std::this_thread::sleep_for(100ms);
+            ASSERT_TRUE(Eventually([&] { return closes() > before + 1; }));
+        }
         EXPECT_THAT(events, IsEmpty());
     }
     EXPECT_EQ(Await(), Events{"closed"});
@@ -209,8 +218,10 @@ TEST_F(Login, ALookupThatCannotBeUsedLeadsToTheRetryOrToLocalPlay) {
         Deployment::Current().LookupUrl = Replace(lookup->Origin() + "/", from, to);
     };
 
-    for (const char* body : {R"({"PKey":"sesame",)", R"({"P\u004bey":"sesame",)",
-                             R"({"P\u004bey":"sesame","PSKEY":"sesame","PPort":"x","PHostX":"a"})"}) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string body :
+         {R"({"PKey":"sesame",)", R"({"P\u004bey":"sesame",)",
+          R"({"P\u004bey":"sesame","PSKEY":"sesame","PPort":"x","PHostX":"a"})", deep.c_str()}) {
         ServeLookup(body);
         expectFailure("Proxy 解JSON 錯誤");
         EXPECT_THAT(WholeLog(), Not(HasSubstr("sesame"))) << body;
@@ -277,16 +288,38 @@ TEST_F(Login, APauseHoldsBothDirectionsAndReplaysEachCommandOnce) {
 }
 
 TEST_F(Login, AFloodWhilePausedEndsTheConnectionAndPlayGoesOn) {
-    const std::pair<std::string, int> floods[] = {{"velvaro_ad_watch_end {}", 100'000},
-                                                  {"velvaro_save_progress " + std::string(1 << 16, 'x'), 512}};
-    for (const auto& [line, times] : floods) {
+    const auto times = [](const std::string& line, size_t count) {
+        std::string lines;
+        for (size_t i = 0; i < count; ++i) lines += line + "\n";
+        return lines;
+    };
+    const std::string command = "velvaro_ad_watch_end {}";
+    // What is held of a line is its key and its value; these fill the bound to the byte.
+    const std::string key = "velvaro_save_progress";
+    const std::string large = key + " " + std::string(SocketBridge::kMaxHeldBytes / 512 - key.size(), 'x');
+    const std::pair<std::string, bool> floods[] = {
+        {times(command, SocketBridge::kMaxHeldCommands), false},
+        {times(large, 512), false},
+        {times(command, SocketBridge::kMaxHeldCommands + 1), true},
+        {times(command, 100'000), true},
+        {times(large, 511) + large + "x\n", true},
+        {times(key + " " + std::string(1 << 16, 'x'), 512), true},
+    };
+    int ended = 0;
+    for (const auto& [flood, ends] : floods) {
         Relaunch();
         Connect();
         Deliver("CasualGame_connected");
         Frames();
         engine->SetPaused(true);
-        std::string flood;
-        for (int i = 0; i < times; ++i) flood += line + "\n";
+        if (!ends) {
+            Deliver(flood.substr(0, flood.size() - 1));
+            engine->SetPaused(false);
+            Deliver(R"(velvaro_save_progress {"success":"1","serial":"1"})");
+            EXPECT_EQ(Await(), Events{"saved true 1"}) << "held to the bound, the connection stays";
+            EXPECT_FALSE(log.Has("than can be held"));
+            continue;
+        }
         peer.Write(flood);
         const auto patience = std::chrono::steady_clock::now() + 1min;
         while (peer.ReadFrame() && std::chrono::steady_clock::now() < patience) {
@@ -294,7 +327,10 @@ TEST_F(Login, AFloodWhilePausedEndsTheConnectionAndPlayGoesOn) {
         EXPECT_LT(std::chrono::steady_clock::now(), patience) << "hung up while paused";
         engine->SetPaused(false);
         EXPECT_EQ(Await(), Events{"closed"});
-        EXPECT_TRUE(log.Has("than can be held") && log.Has("OnSocketClosed"));
+        EXPECT_EQ(std::ranges::count_if(log.Lines(Log::Level::Warning),
+                                        [](auto& line) { return Contains(line, "than can be held"); }),
+                  ++ended);
+        EXPECT_TRUE(log.Has("OnSocketClosed"));
     }
 }
 
@@ -302,7 +338,9 @@ TEST_F(Login, ReceivedControlCharactersReachTheLogEscaped) {
     Connect();
     Deliver("evil \x1b[2J\0\x7f\xc2\x9b end\r"s);
     Deliver(R"(velvaro_login {"success":0,"message":"\u001b[31mred"})");
+    Deliver("velvaro_ad_watch_end " + std::string(100'000, '[') + std::string(100'000, ']'));
     Frames();
+    EXPECT_TRUE(log.Has("Socket 收到:velvaro_ad_watch_end ***")) << "a document too deep to read is masked whole";
     EXPECT_TRUE(log.Has(R"(Socket 收到:evil \x1b[2J\x00\x7f\u009b end\r)")) << WholeLog();
     EXPECT_TRUE(log.Has(R"(登入失敗:\x1b[31mred)")) << WholeLog();
     for (const char control : {'\x1b', '\0', '\r', '\x7f'})

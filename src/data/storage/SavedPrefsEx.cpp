@@ -175,19 +175,22 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
 
 void SavedPrefsEx::Restore(const std::string& entryKey, const std::string& value) {
     const std::string key = entryKey.empty() ? "" : entryKey.substr(1);
+    const auto invalid = [&](const char* what, const std::string& name) {
+        Log::Error("{} is not a valid {}{}", SocketBridge::ForLog(name), what, SocketBridge::ForLog(value));
+    };
     if (IsDeviceOnly(key)) return Log::Warning("{} belongs to this device; the server's value is skipped", key);
     if (entryKey.starts_with(VALUE_FLOAT_PREFIX)) {
         const auto number = ParseFloat(value);
-        if (!number) return Log::Error("{} is not a valid float.{}", key, value);
+        if (!number) return invalid("float.", key);
         StoredSettings::SetFloat(key, *number);
     } else if (entryKey.starts_with(VALUE_INT_PREFIX)) {
         const auto number = ParseInt(value);
-        if (!number) return Log::Error("{} is not a valid int.{}", key, value);
+        if (!number) return invalid("int.", key);
         StoredSettings::SetInt(key, *number);
     } else if (entryKey.starts_with(VALUE_STRING_PREFIX)) {
         StoredSettings::SetString(key, value);
     } else if (entryKey != SAVE_SERIES_KEY) {
-        Log::Error("{} is not a valid key, value: {}", entryKey, value);
+        invalid("key, value: ", entryKey);
     }
 }
 
