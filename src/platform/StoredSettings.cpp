@@ -21,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Value = std::variant<int, float, std::string>;
-
 constexpr double kRetrySeconds = 1;
 
 std::optional<int> WholeNumber(double number) {
@@ -47,6 +45,9 @@ public:
                        SetAside(file).string());
             Load(file);
         }
+        for (std::string& key : Split(Show(KEY_HELD_BACK), '\n')) {
+            if (!key.empty()) damaged.insert(std::move(key));
+        }
         Engine::Instance()->On(Phase::Commit).Connect(this, [this] {
             if (Clock::RealTime() >= _retryAt) Commit();
         });
@@ -68,9 +69,29 @@ public:
         }
     }
 
+    // Kept in KEY_HELD_BACK as well, whenever it changes.
+    void Hold(std::string_view key, bool held) {
+        const auto found = damaged.find(key);
+        if (held == (found != damaged.end())) return;
+        if (held) {
+            damaged.emplace(key);
+        } else {
+            damaged.erase(found);
+        }
+        std::string keys;
+        for (const std::string& one : damaged) keys += one + '\n';
+        Set(KEY_HELD_BACK, keys.empty() ? std::nullopt : std::optional<Value>(std::move(keys)));
+    }
+
+    std::string Show(std::string_view key) const {
+        const Value* value = Find(key);
+        return value ? std::visit([](const auto& held) { return fmt::to_string(held); }, *value) : std::string{};
+    }
+
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> damaged;
-    std::map<std::string, std::string, std::less<>> copies;
+    std::map<std::string, Value, std::less<>> copies;
+    bool copiesArrived = false;
     bool durable = false;
     bool sealed = false;
 
@@ -184,13 +205,11 @@ T Get(std::string_view key, T fallback) {
     if (!value) return fallback;
     if (auto held = As<T>(*value)) return std::move(*held);
     KeepDamaged(key);
-    const auto copy = store.copies.find(key);
-    auto mended = copy == store.copies.end() ? std::nullopt : As<T>(copy->second);
-    if (!mended) return fallback;
-    Log::Warning("The stored \"{}\" is read as its copy: {}", key, copy->second);
-    store.damaged.erase(copy->first);
-    store.Set(key, *mended);
-    return std::move(*mended);
+    if (TakeCopy(key)) {
+        if (auto mended = As<T>(*store.Find(key))) return std::move(*mended);
+        Log::Error("The server's copy of \"{}\" cannot be read either", key);
+    }
+    return fallback;
 }
 
 }  // namespace
@@ -227,13 +246,17 @@ std::vector<std::string> Keys() {
 }
 
 std::string Show(std::string_view key) {
+    return Current().Show(key);
+}
+
+std::optional<Value> Find(std::string_view key) {
     const Value* value = Current().Find(key);
-    return value ? *As<std::string>(*value) : std::string{};
+    return value ? std::optional(*value) : std::nullopt;
 }
 
 void KeepDamaged(std::string_view key) {
     Store& store = Current();
-    store.damaged.emplace(key);
+    store.Hold(key, true);
     const std::string copyKey = fmt::format("{}_DAMAGED", key);
     std::string value = Show(key);
     if (const Value* copy = store.Find(copyKey); copy && *copy == Value(value)) return;
@@ -245,8 +268,34 @@ bool WasDamaged(std::string_view key) {
     return Current().damaged.contains(key);
 }
 
-void OfferCopy(std::string_view key, std::string text) {
-    Current().copies[std::string(key)] = std::move(text);
+bool TakeCopy(std::string_view key) {
+    Store& store = Current();
+    if (!store.damaged.contains(key)) return false;
+    const auto copy = store.copies.find(key);
+    if (copy == store.copies.end()) {
+        if (store.copiesArrived) store.Hold(key, false);
+        return false;
+    }
+    Log::Warning("The stored \"{}\" is read as the server's copy: {}", key,
+                 std::visit([](const auto& held) { return fmt::to_string(held); }, copy->second));
+    store.Set(key, std::move(copy->second));
+    store.copies.erase(copy);
+    store.Hold(key, false);
+    return true;
+}
+
+std::vector<std::string> CopiesArrived(std::map<std::string, Value, std::less<>> copies) {
+    Store& store = Current();
+    store.copies = std::move(copies);
+    store.copiesArrived = true;
+    std::vector<std::string> repaired;
+    for (const std::string& key : std::vector(store.damaged.begin(), store.damaged.end())) {
+        // A value that is still the damaged one has not been repaired yet: the game reads it again.
+        const std::string copyKey = fmt::format("{}_DAMAGED", key);
+        const bool unrepaired = store.Find(copyKey) && store.Show(key) == store.Show(copyKey);
+        if (!TakeCopy(key) && store.Find(key) && !unrepaired) repaired.push_back(key);
+    }
+    return repaired;
 }
 
 void SetInt(std::string_view key, int value) {
@@ -256,6 +305,9 @@ void SetFloat(std::string_view key, float value) {
     Current().Set(key, value);
 }
 void SetString(std::string_view key, std::string value) {
+    Current().Set(key, std::move(value));
+}
+void Set(std::string_view key, Value value) {
     Current().Set(key, std::move(value));
 }
 void DeleteKey(std::string_view key) {

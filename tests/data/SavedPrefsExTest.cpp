@@ -207,24 +207,61 @@ TEST_F(Upload, BringsTheProgressBackFromTheServerToAnEmptyDevice) {
 }
 
 TEST_F(Upload, ADamagedBalanceCostsTheServersCopyNothingAndTakesItBack) {
-    log.ExpectAnyErrors();
     LaunchWithServer();
     GiveCoins(3000);
     PlayWithServer(31);
 
-    // Without the server the damage reads as no coins, and nothing that stands in for it waits for upload.
-    StoredSettings::SetString("Velvaro_Money", "3k");
-    Relaunch();
-    Launch();
-    Login(false);
-    GiveCoins(5);
-    EXPECT_EQ(Coins(), 5);
-    EXPECT_THAT(StoredText("KEY_BUFFER"), testing::Not(testing::HasSubstr("Velvaro_Money")));
+    // Without the server the damage reads as no coins, in every launch until the server answers, and nothing that
+    // stands in for it waits for upload.
+    for (const char* damage : {"3k", "-7"}) {
+        SCOPED_TRACE(damage);
+        StoredSettings::SetString("Velvaro_Money", damage);
+        for (int offline = 0; offline < 2; ++offline) {
+            Relaunch();
+            Launch();
+            Login(false);
+            GiveCoins(5);
+            EXPECT_EQ(Coins(), 5 * (offline + 1));
+            EXPECT_THAT(StoredText("KEY_BUFFER"), testing::Not(testing::HasSubstr("Velvaro_Money")));
+        }
+        EXPECT_TRUE(log.Has(R"(The stored "Velvaro_Money" is damaged)"));
 
-    StoredSettings::SetString("Velvaro_Money", "3k");
+        LaunchWithServer();
+        EXPECT_EQ(Coins(), 3000);
+        EXPECT_EQ(StoredText("Velvaro_Money_DAMAGED"), damage);
+        EXPECT_TRUE(log.Has(R"(The stored "Velvaro_Money" is read as the server's copy: 3000)"));
+        GiveCoins(1);
+        PlayWithServer(31);
+        GiveCoins(-1);
+        PlayWithServer(31);
+    }
+
+    StoredSettings::DeleteAll();
     LaunchWithServer();
     EXPECT_EQ(Coins(), 3000);
-    EXPECT_EQ(StoredText("Velvaro_Money_DAMAGED"), "3k");
+    EXPECT_TRUE(log.Has("沒有人偵聽 NotifyLoginStatus"));
+}
+
+// Where the server has no copy, what the game made of the damage is the progress from then on.
+TEST_F(Upload, ADamagedValueThatTheServerLacksIsSentOnceALoginReplyIsRead) {
+    SocketManager::SetRID(7);
+    StoredSettings::SetInt("Velvaro_Money", -7);
+    for (int offline = 0; offline < 2; ++offline) {
+        Relaunch();
+        Launch();
+        Login(false);
+        GiveCoins(80);
+    }
+    EXPECT_THAT(StoredText("KEY_BUFFER"), testing::Not(testing::HasSubstr("Velvaro_Money")));
+    Relaunch();
+    Launch();
+    Login(true, SocketManager::Progress{{"1Velvaro_BillSerial", "4"}});
+    EXPECT_THAT(StoredText("KEY_BUFFER"), testing::HasSubstr(R"("1Velvaro_Money":"160")"));
+    EXPECT_EQ(Coins(), 160);
+    GiveCoins(1);
+    EXPECT_THAT(StoredText("KEY_BUFFER"), testing::HasSubstr(R"("1Velvaro_Money":"161")"));
+    EXPECT_FALSE(StoredSettings::HasKey(StoredSettings::KEY_HELD_BACK));
+    EXPECT_TRUE(log.Has(R"(The stored "Velvaro_Money" is damaged)"));
 }
 
 TEST_F(Upload, ADeletedRecordGetsNothingOfTheWipedRunBack) {

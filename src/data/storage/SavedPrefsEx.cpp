@@ -21,17 +21,25 @@ constexpr char VALUE_STRING_PREFIX = '2';
 constexpr std::string_view SAVE_SERIES_KEY = "serial";
 
 // Written on this device alone and never uploaded, so a login reply that carries them carries another device's.
-constexpr std::array<std::string_view, 8> kDeviceOnly{SocketManager::PREFS_KEY_RID,
-                                                      SocketManager::PREFS_KEY_UUID,
-                                                      Fingerprintjs::PLAYER_PREFS_DEVICE_KEY,
-                                                      SavedPrefsEx::KEY_BUFFER,
-                                                      SavedPrefsEx::KEY_FAIL_BUFFER,
-                                                      "AD_WatchMoneyTs",
-                                                      "AD_WatchGachaTs",
-                                                      "SurvayLastReadDate"};
+constexpr std::array<std::string_view, 9> kDeviceOnly{
+    SocketManager::PREFS_KEY_RID,     SocketManager::PREFS_KEY_UUID,    Fingerprintjs::PLAYER_PREFS_DEVICE_KEY,
+    SavedPrefsEx::KEY_BUFFER,         SavedPrefsEx::KEY_FAIL_BUFFER,    StoredSettings::KEY_HELD_BACK,
+    SavedPrefsEx::KEY_AD_MONEY_STAMP, SavedPrefsEx::KEY_AD_GACHA_STAMP, SavedPrefsEx::KEY_SURVEY_READ};
 
 bool IsDeviceOnly(std::string_view key) {
     return std::ranges::find(kDeviceOnly, key) != kDeviceOnly.end() || key.ends_with("_DAMAGED");
+}
+
+// A login reply's entry as the write that made it; nothing where it holds no value of its kind.
+std::optional<StoredSettings::Value> ValueOf(const std::string& entryKey, const std::string& value) {
+    if (entryKey.starts_with(VALUE_FLOAT_PREFIX)) {
+        if (const auto number = ParseFloat(value)) return *number;
+    } else if (entryKey.starts_with(VALUE_INT_PREFIX)) {
+        if (const auto number = ParseInt(value)) return *number;
+    } else if (entryKey.starts_with(VALUE_STRING_PREFIX)) {
+        return value;
+    }
+    return std::nullopt;
 }
 
 bool MergeEntry(ChangeBuffer& buffer, const std::string& key, const Stored::Json& value) {
@@ -79,6 +87,11 @@ void SavedPrefsEx::Record(char prefix, std::string_view key, std::string_view va
     if (!Instance() || StoredSettings::WasDamaged(key)) return;
     Instance()->_buffer.Set(prefix + std::string(key), value);
     StoredSettings::SetString(KEY_BUFFER, Instance()->_buffer.ToJson());
+}
+
+void SavedPrefsEx::Record(std::string_view key, const StoredSettings::Value& value) {
+    constexpr std::array kPrefixes{VALUE_INT_PREFIX, VALUE_FLOAT_PREFIX, VALUE_STRING_PREFIX};
+    Record(kPrefixes.at(value.index()), key, std::visit([](const auto& held) { return fmt::to_string(held); }, value));
 }
 
 void SavedPrefsEx::OnCreate() {
@@ -161,12 +174,17 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
     if (success && progress && _useServerProgress) {
         for (const auto& [entryKey, value] : *progress) Restore(entryKey, value);
         StoredSettings::Save();
-    } else if (success && progress) {
-        // The server's copy of a number that this device finds damaged is better than none.
-        for (const auto& [entryKey, value] : *progress) {
-            const bool number = entryKey.starts_with(VALUE_INT_PREFIX) || entryKey.starts_with(VALUE_FLOAT_PREFIX);
-            if (number && !IsDeviceOnly(entryKey.substr(1))) StoredSettings::OfferCopy(entryKey.substr(1), value);
+    }
+    if (success) {
+        // What the server holds stands in for a value damaged here; where it holds nothing, the game's repair is sent.
+        std::map<std::string, StoredSettings::Value, std::less<>> copies;
+        for (const auto& [entryKey, value] : progress.value_or(Progress{})) {
+            const std::string key = entryKey.empty() ? "" : entryKey.substr(1);
+            const auto copy = ValueOf(entryKey, value);
+            if (copy && !IsDeviceOnly(key)) copies.emplace(key, *copy);
         }
+        for (const std::string& key : StoredSettings::CopiesArrived(std::move(copies)))
+            Record(key, *StoredSettings::Find(key));
     }
     _login.disconnect();
     OnProgressLoaded.Raise();
@@ -175,23 +193,13 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
 
 void SavedPrefsEx::Restore(const std::string& entryKey, const std::string& value) {
     const std::string key = entryKey.empty() ? "" : entryKey.substr(1);
-    const auto invalid = [&](const char* what, const std::string& name) {
-        Log::Error("{} is not a valid {}{}", SocketBridge::ForLog(name), what, SocketBridge::ForLog(value));
-    };
     if (IsDeviceOnly(key)) return Log::Warning("{} belongs to this device; the server's value is skipped", key);
-    if (entryKey.starts_with(VALUE_FLOAT_PREFIX)) {
-        const auto number = ParseFloat(value);
-        if (!number) return invalid("float.", key);
-        StoredSettings::SetFloat(key, *number);
-    } else if (entryKey.starts_with(VALUE_INT_PREFIX)) {
-        const auto number = ParseInt(value);
-        if (!number) return invalid("int.", key);
-        StoredSettings::SetInt(key, *number);
-    } else if (entryKey.starts_with(VALUE_STRING_PREFIX)) {
-        StoredSettings::SetString(key, value);
-    } else if (entryKey != SAVE_SERIES_KEY) {
-        invalid("key, value: ", entryKey);
-    }
+    if (const auto stored = ValueOf(entryKey, value)) return StoredSettings::Set(key, *stored);
+    if (entryKey == SAVE_SERIES_KEY) return;
+    const bool number = entryKey.starts_with(VALUE_INT_PREFIX) || entryKey.starts_with(VALUE_FLOAT_PREFIX);
+    const char* what = !number ? "key, value: " : entryKey.starts_with(VALUE_INT_PREFIX) ? "int." : "float.";
+    Log::Error("{} is not a valid {}{}", SocketBridge::ForLog(number ? key : entryKey), what,
+               SocketBridge::ForLog(value));
 }
 
 }  // namespace velvaro

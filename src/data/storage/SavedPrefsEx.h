@@ -5,6 +5,7 @@
 
 #include "data/storage/ChangeBuffer.h"
 #include "engine/scene/Component.h"
+#include "platform/StoredSettings.h"
 
 namespace velvaro {
 
@@ -13,6 +14,10 @@ public:
     // What has not been sent yet, and the batches that the server has not acknowledged.
     static constexpr std::string_view KEY_BUFFER = "KEY_BUFFER";
     static constexpr std::string_view KEY_FAIL_BUFFER = "KEY_FAIL_BUFFER";
+    // Stamps of the ad offers and the survey, which the screens keep on this device alone.
+    static constexpr std::string_view KEY_AD_MONEY_STAMP = "AD_WatchMoneyTs";
+    static constexpr std::string_view KEY_AD_GACHA_STAMP = "AD_WatchGachaTs";
+    static constexpr std::string_view KEY_SURVEY_READ = "SurvayLastReadDate";
 
     static void Describe(ComponentSchema& s);
 
@@ -32,6 +37,7 @@ private:
     using Progress = std::map<std::string, std::string>;
 
     static void Record(char prefix, std::string_view key, std::string_view value);
+    static void Record(std::string_view key, const StoredSettings::Value& value);
     static void Restore(const std::string& entryKey, const std::string& value);
 
     void OnCreate() override;

@@ -10,8 +10,8 @@ namespace velvaro::Stored {
 namespace {
 
 // The members of an object or the items of an array, split at the commas between them, so that each is read on its
-// own and a broken one costs nothing around it. Tells whether the text was whole: opened and closed, with nothing
-// after it.
+// own and a broken one costs nothing around it, unless it leaves a bracket or a quote open: then it takes every member
+// after it with it. Tells whether the text was whole: opened and closed, with nothing after it.
 bool SplitContainer(std::string_view text, char open, std::vector<std::string_view>& pieces) {
     text = Trim(text);
     if (!text.starts_with(open)) return false;
@@ -40,10 +40,10 @@ bool SplitContainer(std::string_view text, char open, std::vector<std::string_vi
     return false;
 }
 
-void ReadContainer(std::string_view key, char open, const std::function<bool(const std::string&, const Json&)>& visit) {
-    const std::string text = StoredSettings::GetString(key);
-    if (text.empty()) return;
-
+// Whether the text was whole, every piece of the shape that the visitor wants.
+bool VisitContainer(std::string_view text, char open,
+                    const std::function<bool(const std::string&, const Json&)>& visit) {
+    if (text.empty()) return true;
     std::vector<std::string_view> pieces;
     bool intact = SplitContainer(text, open, pieces);
     for (const std::string_view piece : pieces) {
@@ -56,7 +56,17 @@ void ReadContainer(std::string_view key, char open, const std::function<bool(con
         const bool single = !one.is_discarded() && one.size() == 1;
         if (!single || !visit(one.is_object() ? one.begin().key() : std::string{}, one.front())) intact = false;
     }
-    if (!intact) KeepDamaged(key);
+    return intact;
+}
+
+void ReadContainer(std::string_view key, char open, const std::function<bool(const std::string&, const Json&)>& visit,
+                   const std::function<void()>& restart) {
+    if (VisitContainer(StoredSettings::GetString(key), open, visit)) return;
+    KeepDamaged(key);
+    if (!StoredSettings::TakeCopy(key)) return;
+    if (restart) restart();
+    if (!VisitContainer(StoredSettings::GetString(key), open, visit))
+        Log::Error("The server's copy of \"{}\" is damaged too; what can be read of it is used", key);
 }
 
 std::string Dump(const Json& value) {
@@ -71,30 +81,49 @@ bool IsDamagedInt(std::string_view key) {
 }
 
 int ReadInt(std::string_view key, int fallback, int min, int max) {
-    const int index = StoredSettings::GetInt(key, fallback);
-    if (index < min || index > max) KeepDamaged(key);
-    return std::max(min, std::min(index, max));
+    int number = 0;
+    Checked(key, [&] {
+        number = StoredSettings::GetInt(key, fallback);
+        return number >= min && number <= max;
+    });
+    return std::max(min, std::min(number, max));
 }
 
-void ReadObject(std::string_view key, const std::function<bool(const std::string&, const Json&)>& visit) {
-    ReadContainer(key, '{', visit);
+bool Checked(std::string_view key, const std::function<bool()>& read) {
+    if (read()) return true;
+    KeepDamaged(key);
+    if (!StoredSettings::TakeCopy(key)) return false;
+    if (read()) return true;
+    Log::Error("The server's copy of \"{}\" is damaged too", key);
+    return false;
+}
+
+void ReadObject(std::string_view key, const std::function<bool(const std::string&, const Json&)>& visit,
+                const std::function<void()>& restart) {
+    ReadContainer(key, '{', visit, restart);
 }
 
 std::vector<std::string> ReadTextArray(std::string_view key) {
     std::vector<std::string> texts;
-    ReadContainer(key, '[', [&](const std::string&, const Json& item) {
-        if (item.is_string()) texts.push_back(item);
-        return item.is_string();
-    });
+    ReadContainer(
+        key, '[',
+        [&](const std::string&, const Json& item) {
+            if (item.is_string()) texts.push_back(item);
+            return item.is_string();
+        },
+        [&] { texts.clear(); });
     return texts;
 }
 
 OrderedMap<int> ReadCounts(std::string_view key) {
     OrderedMap<int> counts;
-    ReadObject(key, [&](const std::string& name, const Json& count) {
-        if (IsCount(count)) counts[name] = count;
-        return IsCount(count);
-    });
+    ReadObject(
+        key,
+        [&](const std::string& name, const Json& count) {
+            if (IsCount(count)) counts[name] = count;
+            return IsCount(count);
+        },
+        [&] { counts = {}; });
     return counts;
 }
 
@@ -121,14 +150,19 @@ std::vector<std::string> ReadList(std::string_view key, char separator) {
 }
 
 std::vector<int> ReadNumbers(std::string_view key, char separator, size_t count, int min) {
-    auto pieces = Split(StoredSettings::GetString(key, "0"), separator);
-    pieces.resize(count, "0");
     std::vector<int> numbers;
-    for (const std::string& piece : pieces) {
-        const auto number = ParseInt(piece);
-        if (number < min && !piece.empty()) KeepDamaged(key);
-        numbers.push_back(number < min ? 0 : *number);
-    }
+    Checked(key, [&] {
+        auto pieces = Split(StoredSettings::GetString(key, "0"), separator);
+        bool sound = true;
+        pieces.resize(count, "0");
+        numbers.clear();
+        for (const std::string& piece : pieces) {
+            const auto number = ParseInt(piece);
+            sound = sound && (number >= min || piece.empty());
+            numbers.push_back(number < min ? 0 : *number);
+        }
+        return sound;
+    });
     return numbers;
 }
 

@@ -1,14 +1,15 @@
 // The two ad offers: coins, and a divination ticket up to ten times a day.
 #pragma once
 
+#include "data/storage/SavedPrefsEx.h"
 #include "screens/ads/AD.h"
 
 namespace velvaro {
 
 class ADWatch : public AD {
 public:
-    static constexpr std::string_view WatchADMoneyTimestamp = "AD_WatchMoneyTs";
-    static constexpr std::string_view WatchADGachaTimestamp = "AD_WatchGachaTs";
+    static constexpr std::string_view WatchADMoneyTimestamp = SavedPrefsEx::KEY_AD_MONEY_STAMP;
+    static constexpr std::string_view WatchADGachaTimestamp = SavedPrefsEx::KEY_AD_GACHA_STAMP;
 
     static void Describe(ComponentSchema& s);
 

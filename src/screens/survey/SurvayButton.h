@@ -1,6 +1,7 @@
 // The way into the survey, and its pay. The button shows from the first refusal until the survey is finished.
 #pragma once
 
+#include "data/storage/SavedPrefsEx.h"
 #include "engine/scene/Component.h"
 
 namespace velvaro {
@@ -12,7 +13,7 @@ enum class SurvayButtonStatus { NONE, ALREADY_SHOW, FINISHED };
 class SurvayButton : public Component, public Singleton<SurvayButton> {
 public:
     static constexpr std::string_view PREFS_KEY_SURVAY_STATUS = "Velvaro_Survay_status";
-    static constexpr std::string_view PREFS_KEY_LAST_READ = "SurvayLastReadDate";
+    static constexpr std::string_view PREFS_KEY_LAST_READ = SavedPrefsEx::KEY_SURVEY_READ;
 
     static void Describe(ComponentSchema& s);
 
