@@ -264,6 +264,16 @@ TEST_F(Upload, ADamagedValueThatTheServerLacksIsSentOnceALoginReplyIsRead) {
     EXPECT_TRUE(log.Has(R"(The stored "Velvaro_Money" is damaged)"));
 }
 
+TEST_F(Upload, ADamagedRecordIdStaysOnTheDevice) {
+    StoredSettings::SetString(SocketManager::PREFS_KEY_RID, "7x");
+    Launch();
+    SocketManager::SetRID(7);
+    Login(true, SocketManager::Progress{});
+    SavedPrefsEx::SetInt("a", 1);
+    EXPECT_EQ(StoredText("KEY_BUFFER"), R"({"1a":"1"})");
+    EXPECT_TRUE(log.Has(R"(The stored "SocketData_RID" is damaged)"));
+}
+
 TEST_F(Upload, ADeletedRecordGetsNothingOfTheWipedRunBack) {
     LaunchWithServer();
     GiveCoins(1200);

@@ -183,8 +183,9 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
             const auto copy = ValueOf(entryKey, value);
             if (copy && !IsDeviceOnly(key)) copies.emplace(key, *copy);
         }
-        for (const std::string& key : StoredSettings::CopiesArrived(std::move(copies)))
-            Record(key, *StoredSettings::Find(key));
+        for (const std::string& key : StoredSettings::CopiesArrived(std::move(copies))) {
+            if (!IsDeviceOnly(key)) Record(key, *StoredSettings::Find(key));
+        }
     }
     _login.disconnect();
     OnProgressLoaded.Raise();
