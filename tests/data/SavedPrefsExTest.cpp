@@ -35,6 +35,7 @@ protected:
         Launch();
         SocketManager::Instance()->StartConnect();
         PlayWithServer(1);
+        EXPECT_TRUE(log.Has("沒有人偵聽 NotifyLoginStatus")) << "no login screen listens here";
     }
     // The server answers in real time, so no frame is taken while an answer is under way.
     void PlayWithServer(int seconds) {
@@ -128,7 +129,6 @@ TEST_F(Upload, RestoresProgressOnANewDeviceOnce) {
 }
 
 TEST_F(Upload, NeverTakesWhatBelongsToTheDeviceFromTheServer) {
-    log.ExpectAnyErrors();
     LaunchWithServer();
     GiveCoins(12);
     PlayWithServer(31);
@@ -163,9 +163,8 @@ TEST_F(Upload, NeverTakesWhatBelongsToTheDeviceFromTheServer) {
     }
 }
 
-// But for a number that it reads as damaged: the server's copy is better than none.
+// But for a value that it reads as damaged: the server's copy is better than none.
 TEST_F(Upload, LeavesTheProgressOfAKnownDeviceAlone) {
-    log.ExpectAnyErrors();
     SocketManager::SetRID(7);
     StoredSettings::SetString("text", "貓");
     StoredSettings::SetString("broken", "3k");
@@ -176,6 +175,7 @@ TEST_F(Upload, LeavesTheProgressOfAKnownDeviceAlone) {
     EXPECT_EQ(std::tuple(SavedPrefsEx::GetString("text"), SavedPrefsEx::GetInt("kept")), std::tuple("貓", 4));
     EXPECT_EQ(SavedPrefsEx::GetInt("broken"), 12);
     EXPECT_EQ(StoredText("broken_DAMAGED"), "3k");
+    EXPECT_TRUE(log.Has(R"(The stored "broken" is damaged)"));
     EXPECT_EQ(loaded, 1);
 }
 
@@ -203,7 +203,6 @@ TEST_F(Upload, BringsTheProgressBackFromTheServerToAnEmptyDevice) {
     EXPECT_EQ(Coins(), 1200);
     EXPECT_EQ(Data().CatData().Cats().at(0)->GetSaveString(), cat);
     EXPECT_TRUE(Data().StoryData().IsShowReadItTip("c1"));
-    log.Has("沒有人偵聽 NotifyLoginStatus");
 }
 
 TEST_F(Upload, ADamagedBalanceCostsTheServersCopyNothingAndTakesItBack) {
@@ -239,7 +238,6 @@ TEST_F(Upload, ADamagedBalanceCostsTheServersCopyNothingAndTakesItBack) {
     StoredSettings::DeleteAll();
     LaunchWithServer();
     EXPECT_EQ(Coins(), 3000);
-    EXPECT_TRUE(log.Has("沒有人偵聽 NotifyLoginStatus"));
 }
 
 // Where the server has no copy, what the game made of the damage is the progress from then on.
@@ -289,7 +287,6 @@ TEST_F(Upload, ADeletedRecordGetsNothingOfTheWipedRunBack) {
     StoredSettings::DeleteAll();
     LaunchWithServer();
     EXPECT_EQ(Coins(), 0);
-    log.Has("沒有人偵聽 NotifyLoginStatus");
 }
 
 }  // namespace
