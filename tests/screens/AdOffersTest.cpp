@@ -115,8 +115,8 @@ TEST(CoinOffer, IgnoresAnUnreadableTimestampAndNeedsTheFilm) {
     EXPECT_TRUE(player.log.Has("AD_WatchMoneyTs_DAMAGED"));
 }
 
-// A back press in the frame after the tap, while the offer still loads, is the offer's to take: it neither asks to
-// quit under the coin offer nor closes divination behind the ticket offer.
+// A back press in the frame after the tap, while the offer still loads, does nothing: it neither asks to quit under
+// the coin offer nor closes divination behind the ticket offer. The next press closes the offer.
 TEST(AdOffers, ABackPressWhileOneLoadsWaitsForIt) {
     Player player{Saves::AllFeaturesOpen()};
     player.TapAt(player.CenterOf("MoneyButton")).Back();
