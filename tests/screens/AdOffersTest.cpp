@@ -115,6 +115,23 @@ TEST(CoinOffer, IgnoresAnUnreadableTimestampAndNeedsTheFilm) {
     EXPECT_TRUE(player.log.Has("AD_WatchMoneyTs_DAMAGED"));
 }
 
+// A back press in the frame after the tap, while the offer still loads, does nothing: it neither asks to quit under
+// the coin offer nor closes divination behind the ticket offer. The next press closes the offer.
+TEST(AdOffers, ABackPressWhileOneLoadsWaitsForIt) {
+    Player player{Saves::AllFeaturesOpen()};
+    player.TapAt(player.CenterOf("MoneyButton")).Back();
+    EXPECT_FALSE(player.Find("QuitGameLayer")) << "a prompt hidden under the offer";
+    player.Tap("ADDialog/CloseButton");
+    EXPECT_FALSE(player.Find("QuitGameLayer")) << "a prompt that was never asked for";
+    EXPECT_TRUE(player.Back().CanTap("再玩一下")) << "the key is live again";
+    player.Tap("再玩一下");
+
+    player.Tap("GachaButton").Wait(1).TapAt(player.CenterOf("AddTicketButton")).Back();
+    EXPECT_TRUE(player.Find("GachaLayer")) << "divination closed behind its offer";
+    EXPECT_FALSE(player.Back().Find("ADDialog"));
+    EXPECT_TRUE(player.Find("GachaLayer"));
+}
+
 TEST(TicketOffer, CountsItsViewsCoolsDownAndAfterTheTenthWaitsForMidnight) {
     Player player{WithTicketViews(8)};
     const int tickets = player.Data().GachaData().GachaTickets();

@@ -2,6 +2,8 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "widgets/ScreensTest.h"
+#include "widgets/dialogs/BillDialog.h"
+#include "widgets/dialogs/CommonDialog.h"
 #include "widgets/stack/PushLayer.h"
 #include "widgets/stack/TransformFindLock576.h"
 
@@ -150,6 +152,42 @@ TEST_F(Stack, WithNoHandlerBackPopsAndAtTheBottomOffersToQuitOutsideTheTutorial)
     Settle();
     EXPECT_TRUE(Sees("UILayer/QuitGameLayer"));
     EXPECT_EQ(Depth(), 2) << "a prompt that is still loading counts as open";
+}
+
+// A dialog is counted from the call that loads it until it opens, the common dialog's frame and view together, so no
+// press meanwhile opens a quit prompt under it. A load that fails or is dropped gives the key back.
+TEST_F(Stack, TheBackKeyWaitsForADialogThatIsLoading) {
+    DataModal::Instance().ProfileData().SetNewbie(false);
+    const std::function<void()> loads[] = {
+        [] { CommonDialogHelper::ShowRemindText("好了", {}, true, false); },
+        [this] { watcher.Run(IgnoreResult(BillDialog::LoadAsync())); },
+    };
+    Node& dialogs = *DialogManager::Instance()->GetNode().Find("Lock576");
+    for (const auto& load : loads) {
+        load();
+        int presses = 0;
+        for (; !dialogs.GetInChildren<BaseDialog>() && presses < 5; ++presses) Back();
+        Settle();
+        EXPECT_FALSE(Sees("UILayer/QuitGameLayer")) << presses;
+        EXPECT_EQ(Count(dialogs.Children()), 1);
+        Back();
+        Settle();
+        EXPECT_THAT(dialogs.Children(), testing::IsEmpty()) << "the dialog took the next press";
+        PushScene::PopLayer(-1);
+        Settle();
+    }
+
+    CommonDialog::ShowDialog("Missing", {}, true);
+    watcher.Run(IgnoreResult(DialogManager::LoadDialogAsync("Prefabs/Dialog/Nowhere")));
+    {
+        const auto dropped = DialogManager::LoadDialogAsync("Prefabs/Dialog/Bill/BillDialog");
+    }
+    Settle();
+    EXPECT_TRUE(log.Has("Prefabs/Dialog/Common/Missing"));
+    EXPECT_TRUE(log.Has("Prefabs/Dialog/Nowhere"));
+    Back();
+    Settle();
+    EXPECT_TRUE(Sees("UILayer/QuitGameLayer"));
 }
 
 TEST_F(Stack, AHandlerThatThrowsOrAMissingTemplateChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
+#include "widgets/stack/PushScene.h"
 #include "widgets/stack/TransformFindLock576.h"
 
 namespace velvaro {
@@ -41,6 +42,7 @@ Task<> DialogManager::ShowToast(std::string message) {
 Task<Ref<Node>> DialogManager::LoadDialogAsync(std::string path, Ref<Node> targetParent) {
     if (!targetParent && Instance()) targetParent = &Instance()->GetNode();
     if (!targetParent) throw std::runtime_error(path + ": there is no dialog manager to hold it");
+    const PushScene::Loading loading;
     co_await NextFrame();
     if (!targetParent) throw TaskCancelled();
     co_return &PlaceOver(path, *targetParent);

@@ -14,7 +14,8 @@ public:
     static void Alert(std::string message);
 
     // Places the template over the parent, by default the manager's node, and neither lists nor opens it. Fails when
-    // there is no such template, or no parent at all.
+    // there is no such template, or no parent at all. The back key waits for it, as for a screen that is loading; the
+    // caller lists the dialog without waiting for anything else.
     static Task<Ref<Node>> LoadDialogAsync(std::string path, Ref<Node> targetParent = nullptr);
     // An unmanaged dialog opens at once and is never listed. Replacing drops listed dialogs of the same name unclosed.
     static void AddDialog(BaseDialog& dialog, bool management = true, bool replaceOldDialog = false);

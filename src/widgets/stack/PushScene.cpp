@@ -11,19 +11,17 @@ namespace velvaro {
 
 VELVARO_COMPONENT(PushScene);
 
+PushScene::Loading::Loading() : _stack(Instance()) {
+    if (_stack) ++_stack->_loading;
+}
+
+PushScene::Loading::~Loading() {
+    if (_stack) --_stack->_loading;
+}
+
 Task<Ref<Node>> PushScene::LoadPushLayerAsync(std::string name) {
-    // Counted until the load ends in whatever way, the task's end included.
-    struct Loading {
-        explicit Loading(PushScene* stack) : stack(stack) {
-            if (stack) ++stack->_loading;
-        }
-        ~Loading() {
-            if (stack) --stack->_loading;
-        }
-        Ref<PushScene> stack;
-    };
     if (!Instance()) co_return nullptr;
-    const Loading loading(Instance());
+    const Loading loading;
     co_return co_await InstantiateAsync("Prefabs/" + name, &Instance()->GetNode());
 }
 
@@ -92,8 +90,8 @@ void PushScene::DispatchBackKey() {
     }
 }
 
-// Such a layer takes the second half of a double press: one still loading counts as open, and the layer that a pop
-// uncovers may already be listening.
+// Such a layer takes the second half of a double press: a screen or a dialog still loading counts as open, and the
+// layer that a pop uncovers may already be listening.
 bool PushScene::IsInTransit() {
     std::erase_if(_closing, [](const Ref<Node>& layer) { return !layer || layer->IsBeingDestroyed(); });
     return _loading > 0 || !_closing.empty();

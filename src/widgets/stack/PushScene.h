@@ -12,6 +12,19 @@ public:
     static constexpr float OPEN_ANI_TIME = .25f;
     static constexpr float CLOSE_ANI_TIME = .25f;
 
+    // Held while a screen or a dialog is being loaded, until the load ends in whatever way. Meanwhile the back key
+    // does nothing, as what is loading would take it were it already shown.
+    class Loading {
+    public:
+        Loading();
+        ~Loading();
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+
+    private:
+        Ref<PushScene> _stack;
+    };
+
     // Names lie below "Prefabs/". This one does not push, so that the caller can set the layer up first; the caller
     // pushes it without waiting for anything else, since the back key waits only for the load.
     static Task<Ref<Node>> LoadPushLayerAsync(std::string name);
@@ -42,7 +55,7 @@ private:
 
     std::vector<Ref<Node>> _pushLayerArray;
     std::vector<IBackKey*> _backKeyArray;
-    // Popped layers until their close has ended, and the number of layers being loaded to be pushed.
+    // Popped layers until their close has ended, and the number of screens and dialogs being loaded.
     std::vector<Ref<Node>> _closing;
     int _loading = 0;
 };
