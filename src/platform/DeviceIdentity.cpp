@@ -131,14 +131,14 @@ std::string RandomBytes(size_t count, const fs::path& path) {
 class SecretFolder {
 public:
     explicit SecretFolder(const fs::path& folder) : _path(folder), _folder(Open(folder)) {
+        // Two launches at once take turns, so that both use the same secret: the second finds the folder closed.
+        if (flock(_folder, LOCK_EX) != 0) FailWithErrno(folder, "cannot be locked");
         struct stat status{};
         if (fstat(_folder, &status) != 0) FailWithErrno(folder, "cannot be examined");
         RequireKind(status, folder, S_IFDIR);
         // Whoever could write into it may have put anything at the secret's name, a file of the player's too.
         _openedToWriters = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
         if (!KeepToItsOwner(_folder, folder)) FailWithErrno(folder, "is open to others");
-        // Two launches at once take turns, so that both use the same secret.
-        if (flock(_folder, LOCK_EX) != 0) FailWithErrno(folder, "cannot be locked");
     }
 
     // The secret, and whether it was made here.
@@ -184,7 +184,9 @@ private:
 
     bool Exists(const std::string& name) const {
         struct stat status{};
-        return fstatat(_folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+        if (fstatat(_folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return true;
+        if (errno != ENOENT) FailWithErrno(_path / name, "cannot be examined");
+        return false;
     }
 
     // Moved as it stands, never opened, and numbered so that nothing set aside before is replaced.

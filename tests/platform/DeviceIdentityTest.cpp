@@ -36,12 +36,15 @@ protected:
 };
 
 TEST_F(AccountSecret, IsMadeOnceForLaunchesThatRaceAndIsTheAccountsAlone) {
-    std::vector<std::optional<std::string>> keys(8);
-    {
+    const auto race = [](const fs::path& in) {
+        std::vector<std::optional<std::string>> keys(8);
         std::vector<std::jthread> launches;
         for (size_t launch = 0; launch < keys.size(); ++launch)
-            launches.emplace_back([&, launch] { keys[launch] = KeyedIn(folder); });
-    }
+            launches.emplace_back([&, launch] { keys[launch] = KeyedIn(in); });
+        launches.clear();
+        return keys;
+    };
+    const auto keys = race(folder);
     ASSERT_TRUE(keys[0]);
     EXPECT_THAT(keys, Each(keys[0]));
     EXPECT_EQ(fs::status(folder).permissions(), owner_all);
@@ -52,6 +55,15 @@ TEST_F(AccountSecret, IsMadeOnceForLaunchesThatRaceAndIsTheAccountsAlone) {
     EXPECT_EQ(DeviceIdentity("/", folder).Keyed("m"), DeviceIdentity("/", folder).Keyed("m"));
     EXPECT_NE(DeviceIdentity("/", folder).Keyed("m"), keys[0]);
     EXPECT_NE(KeyedIn(home.Path() / "another"), keys[0]);
+
+    // The first launch closes a folder that was open to all, and the others then trust what it made there.
+    const fs::path opened = home.Path() / "opened";
+    fs::create_directories(opened);
+    fs::permissions(opened, all);
+    const auto agreed = race(opened);
+    EXPECT_TRUE(agreed[0] && agreed[0] != keys[0]);
+    EXPECT_THAT(agreed, Each(agreed[0]));
+    EXPECT_THAT(std::vector(fs::directory_iterator(opened), {}), ElementsAre(opened / "account-secret"));
 }
 
 TEST_F(AccountSecret, LivesInTheUsersConfigFolder) {
