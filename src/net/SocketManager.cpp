@@ -56,6 +56,33 @@ std::optional<Login> ReadLogin(json& reply) {
     return Login{rid, std::move(entries)};
 }
 
+// What the versions before the account's secret sent: they derived the id at every launch, and their first-run wipe
+// deleted the stored one.
+std::string EarlierUUID() {
+    const DeviceIdentity& identity = DeviceIdentity::Current();
+    if (const auto address = identity.HardwareAddress(kWirelessInterface); address && address != kWithheldAddress)
+        return SocketManager::NameUUIDFromBytes(*address);
+    std::string deviceId = StoredSettings::GetString(Fingerprintjs::PLAYER_PREFS_DEVICE_KEY);
+    if (deviceId.empty()) deviceId = identity.EarlierDeviceId();
+    return deviceId.empty() ? std::string{} : SocketManager::NameUUIDFromBytes(deviceId);
+}
+
+// Where no sound id is stored, the one that the server knows the player by, when the device can tell; else none.
+std::string UnstoredUUID() {
+    if (StoredSettings::HasKey(SocketManager::PREFS_KEY_UUID)) {
+        // No server knows an id of another form than the game writes, so no record can be had with it.
+        if (!StoredSettings::Show(SocketManager::PREFS_KEY_UUID).empty())
+            StoredSettings::KeepDamaged(SocketManager::PREFS_KEY_UUID);
+        return {};
+    }
+    // A record id without an id was left by an earlier version, unless this account has run this one: an id made from
+    // its secret is made again as it was.
+    if (SocketManager::RID() == -1 || DeviceIdentity::Current().FoundSecret()) return {};
+    std::string uuid = EarlierUUID();
+    if (!uuid.empty()) Log::Warning("There is a record id but no machine id: it is derived as earlier versions did");
+    return uuid;
+}
+
 }  // namespace
 
 VELVARO_COMPONENT(SocketManager);
@@ -113,8 +140,9 @@ void SocketManager::OnCreate() {
 Task<> SocketManager::Initialize() {
     std::string& uuid = ForTheRun<Account>().uuid;
     uuid = StoredSettings::GetString(PREFS_KEY_UUID);
-    if (uuid.empty()) {
-        uuid = co_await GetUUID();
+    if (!IsNameBasedGuid(uuid)) {
+        uuid = UnstoredUUID();
+        if (uuid.empty()) uuid = co_await GetUUID();
         StoredSettings::SetString(PREFS_KEY_UUID, uuid);
     }
     RegisterHandlers();

@@ -28,6 +28,9 @@ using GuidBytes = std::array<unsigned char, 16>;
 constexpr size_t kMachineIdLength = 32;
 constexpr char kSecretFile[] = "account-secret";
 constexpr size_t kSecretBytes = 32;
+// What the device id was hashed with, or kept in, before there was a secret.
+constexpr char kEarlierApplication[] = "com.quillmar.velvaro";
+constexpr char kEarlierDeviceIdFile[] = "device-id";
 // Sets the pseudonyms apart from any other hash of the id.
 constexpr std::string_view kPseudonymPrefix = "velvaro pseudonym:";
 
@@ -90,13 +93,17 @@ private:
     int _descriptor;
 };
 
+void RequireKind(const struct stat& status, const fs::path& path, mode_t kind) {
+    if ((status.st_mode & S_IFMT) != kind) Fail(path, kind == S_IFDIR ? "is not a folder" : "is not a file");
+    if (status.st_uid != geteuid()) Fail(path, "belongs to another user");
+}
+
 // What others could read is made private again rather than replaced: whoever read the secret can compute the id that
 // it made, and a new secret would not take that back.
 void RequireOurs(const Descriptor& opened, const fs::path& path, mode_t kind) {
     struct stat status{};
     if (fstat(opened, &status) != 0) FailWithErrno(path, "cannot be examined");
-    if ((status.st_mode & S_IFMT) != kind) Fail(path, kind == S_IFDIR ? "is not a folder" : "is not a file");
-    if (status.st_uid != geteuid()) Fail(path, "belongs to another user");
+    RequireKind(status, path, kind);
     if (!KeepToItsOwner(opened, path)) FailWithErrno(path, "is open to others");
 }
 
@@ -112,51 +119,114 @@ std::optional<std::string> FromHex(std::string_view text) {
     return bytes;
 }
 
-// Written whole under a temporary name and then put in place, so that a crash leaves either no secret or all of it.
-std::string MakeSecret(const Descriptor& folder, const fs::path& path) {
-    std::string secret(kSecretBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(secret.data()), kSecretBytes) != 1)
+std::string RandomBytes(size_t count, const fs::path& path) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1)
         Fail(path, "cannot be made: there is no source of random bytes");
-    std::string draft = path.string() + ".XXXXXX";
-    const Descriptor file(mkstemp(draft.data()));
-    if (file < 0) FailWithErrno(path, "cannot be made");
-    const std::string text = Hex(secret) + '\n';
-    if (write(file, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || fsync(file) != 0 ||
-        rename(draft.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        unlink(draft.c_str());
-        errno = error;
-        FailWithErrno(path, "cannot be written");
-    }
-    fsync(folder);
-    return secret;
+    return bytes;
 }
 
-// Two launches at once take turns, so that both use the same secret.
-std::string LoadOrMakeSecret(const fs::path& folder) {
+// Names are looked up in the folder that was checked, and a link is never followed, so that nothing outside it is
+// read, changed or moved.
+class SecretFolder {
+public:
+    explicit SecretFolder(const fs::path& folder) : _path(folder), _folder(Open(folder)) {
+        // Two launches at once take turns, so that both use the same secret: the second finds the folder closed.
+        if (flock(_folder, LOCK_EX) != 0) FailWithErrno(folder, "cannot be locked");
+        struct stat status{};
+        if (fstat(_folder, &status) != 0) FailWithErrno(folder, "cannot be examined");
+        RequireKind(status, folder, S_IFDIR);
+        // Whoever could write into it may have put anything at the secret's name, a file of the player's too.
+        _openedToWriters = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+        if (!KeepToItsOwner(_folder, folder)) FailWithErrno(folder, "is open to others");
+    }
+
+    // The secret, and whether it was made here.
+    std::pair<std::string, bool> LoadOrMake() {
+        struct stat status{};
+        if (fstatat(_folder, kSecretFile, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) FailWithErrno(Path(), "cannot be examined");
+            return {Make(), true};
+        }
+        if (const auto untrusted = Untrusted(status)) {
+            SetAside(*untrusted);
+            return {Make(), true};
+        }
+        // Without waiting: a pipe put here between the look and the opening would hold the launch for ever.
+        const Descriptor file(openat(_folder, kSecretFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (file < 0) FailWithErrno(Path(), "cannot be read");
+        RequireOurs(file, Path(), S_IFREG);
+        char text[4 * kSecretBytes];
+        const ssize_t size = read(file, text, sizeof text);
+        if (size < 0) FailWithErrno(Path(), "cannot be read");
+        if (auto secret = FromHex(Trim(std::string_view(text, size)))) return {std::move(*secret), false};
+        SetAside("held no secret");
+        return {Make(), true};
+    }
+
+private:
+    static int Open(const fs::path& folder) {
+        const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (opened < 0) FailWithErrno(folder, "cannot be opened");
+        return opened;
+    }
+
+    fs::path Path() const { return _path / kSecretFile; }
+
+    // Why what stands at the secret's name cannot be one that this account made, if it cannot.
+    std::optional<std::string_view> Untrusted(const struct stat& status) const {
+        if (S_ISLNK(status.st_mode)) return "is a link";
+        if (!S_ISREG(status.st_mode)) return "is not a file";
+        if (status.st_uid != geteuid()) return "belongs to another user";
+        if (_openedToWriters) return "was in a folder that other users could write";
+        return std::nullopt;
+    }
+
+    bool Exists(const std::string& name) const {
+        struct stat status{};
+        if (fstatat(_folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return true;
+        if (errno != ENOENT) FailWithErrno(_path / name, "cannot be examined");
+        return false;
+    }
+
+    // Moved as it stands, never opened, and numbered so that nothing set aside before is replaced.
+    void SetAside(std::string_view why) {
+        std::string aside;
+        for (int number = 1; aside.empty() || Exists(aside); ++number)
+            aside = fmt::format("{}.damaged-{}", kSecretFile, number);
+        if (renameat(_folder, kSecretFile, _folder, aside.c_str()) != 0)
+            FailWithErrno(Path(), fmt::format("{} and cannot be set aside", why));
+        Log::Warning("{} {} and was set aside as {}", Path().string(), why, (_path / aside).string());
+    }
+
+    // Written whole under a temporary name and then put in place, so that a crash leaves either no secret or all of it.
+    std::string Make() {
+        const std::string secret = RandomBytes(kSecretBytes, Path());
+        const std::string draft = fmt::format("{}.{}", kSecretFile, Hex(RandomBytes(4, Path())));
+        const Descriptor file(
+            openat(_folder, draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        if (file < 0) FailWithErrno(Path(), "cannot be made");
+        const std::string text = Hex(secret) + '\n';
+        if (write(file, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || fsync(file) != 0 ||
+            renameat(_folder, draft.c_str(), _folder, kSecretFile) != 0) {
+            const int error = errno;
+            unlinkat(_folder, draft.c_str(), 0);
+            errno = error;
+            FailWithErrno(Path(), "cannot be written");
+        }
+        fsync(_folder);
+        return secret;
+    }
+
+    fs::path _path;
+    Descriptor _folder;
+    bool _openedToWriters = false;
+};
+
+std::pair<std::string, bool> LoadOrMakeSecret(const fs::path& folder) {
     if (folder.empty()) throw std::runtime_error("there is no folder for it: HOME is not set");
     if (const std::error_code error = MakeFolders(folder)) Fail(folder, "cannot be made: " + error.message());
-    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (opened < 0) FailWithErrno(folder, "cannot be opened");
-    RequireOurs(opened, folder, S_IFDIR);
-    if (flock(opened, LOCK_EX) != 0) FailWithErrno(folder, "cannot be locked");
-
-    const fs::path path = folder / kSecretFile;
-    // Without waiting: a pipe left here by whoever could write into the folder before would hold the launch for ever.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file < 0 && errno == ENOENT) return MakeSecret(opened, path);
-    if (file < 0) FailWithErrno(path, "cannot be read");
-    RequireOurs(file, path, S_IFREG);
-    char text[4 * kSecretBytes];
-    const ssize_t size = read(file, text, sizeof text);
-    if (size < 0) FailWithErrno(path, "cannot be read");
-    if (auto secret = FromHex(Trim(std::string_view(text, size)))) return *secret;
-
-    // Nothing of ours leaves such a file, so it is kept aside for whoever made it, and a new secret is made.
-    const fs::path aside = path.string() + ".damaged";
-    if (rename(path.c_str(), aside.c_str()) != 0) FailWithErrno(path, "holds no secret and cannot be set aside");
-    Log::Warning("{} held no secret and was set aside as {}", path.string(), aside.string());
-    return MakeSecret(opened, path);
+    return SecretFolder(folder).LoadOrMake();
 }
 
 }  // namespace
@@ -174,23 +244,39 @@ std::optional<std::string> DeviceIdentity::HardwareAddress(std::string_view inte
     return address;
 }
 
-std::optional<std::string> DeviceIdentity::Keyed(std::string_view name) {
+const std::optional<std::string>& DeviceIdentity::Secret() {
     if (!_secret) {
         try {
-            _secret = LoadOrMakeSecret(_accountFolder);
+            auto [secret, made] = LoadOrMakeSecret(_accountFolder);
+            _secret = std::move(secret);
+            _madeSecret = made;
         } catch (const std::exception& error) {
             Log::Error("The account's secret cannot be had, so a machine id made in this run is random: {}",
                        error.what());
             _secret.emplace();
         }
     }
-    if (!*_secret) return std::nullopt;
-    return KeyedHash(**_secret, name);
+    return *_secret;
+}
+
+std::optional<std::string> DeviceIdentity::Keyed(std::string_view name) {
+    const auto& secret = Secret();
+    if (!secret) return std::nullopt;
+    return KeyedHash(*secret, name);
+}
+
+bool DeviceIdentity::FoundSecret() {
+    return Secret() && !_madeSecret;
 }
 
 Task<std::string> DeviceIdentity::GetDeviceId() {
     co_await NextFrame();
     co_return Keyed(SystemMachineId(_root)).value_or("");
+}
+
+std::string DeviceIdentity::EarlierDeviceId() const {
+    if (const std::string id = SystemMachineId(_root); !id.empty()) return KeyedHash(id, kEarlierApplication);
+    return DataFolder::Path().empty() ? std::string{} : FirstWord(DataFolder::Path() / kEarlierDeviceIdFile);
 }
 
 std::string NewGuid() {
@@ -204,6 +290,21 @@ std::string NameBasedGuid(std::string_view name) {
     if (!EVP_Digest(name.data(), name.size(), digest.data(), nullptr, EVP_md5(), nullptr))
         throw std::runtime_error("MD5 is not available");
     return GuidText(digest, 3);
+}
+
+bool IsNameBasedGuid(std::string_view text) {
+    // The version digit, and the variant's two high bits.
+    constexpr std::string_view kForm = "xxxxxxxx-xxxx-3xxx-vxxx-xxxxxxxxxxxx";
+    if (text.size() != kForm.size()) return false;
+    for (size_t i = 0; i < kForm.size(); ++i) {
+        const char digit = text[i];
+        const bool hex = (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+        const bool fits = kForm[i] == 'x'   ? hex
+                          : kForm[i] == 'v' ? std::string_view("89ab").find(digit) != std::string_view::npos
+                                            : digit == kForm[i];
+        if (!fits) return false;
+    }
+    return true;
 }
 
 std::string Pseudonym(std::string_view machineId) {

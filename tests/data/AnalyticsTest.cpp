@@ -52,12 +52,13 @@ TEST_F(AnalyticsFile, HoldsEachEventWithItsParametersInOrder) {
 TEST_F(AnalyticsFile, NamesTheUserAfterALogin) {
     SocketManager::SetRID(42);
     // Kept from an earlier version, which derived it otherwise.
-    StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, "kept");
+    const std::string kept = SocketManager::NameUUIDFromBytes("an earlier version's id");
+    StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, kept);
     Scene().AddChild("Socket").Add<SocketManager>();
     Fingerprintjs::AutoInitial();
     LogEventHelper::Init();
     Seconds(1);
-    const std::string pseudonym = Pseudonym("kept");
+    const std::string pseudonym = Pseudonym(kept);
     EXPECT_THAT(Lines(),
                 ElementsAre(R"({"user_id":"42"})", R"({"user_property":"machineID","value":")" + pseudonym + "\"}",
                             HasSubstr("Linux"), HasSubstr("country"), HasSubstr("language_of_device"),

@@ -16,7 +16,7 @@ namespace {
 class Upload : public DataTest {
 protected:
     void Launch() {
-        StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, "machine");
+        StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, machineId);
         Scene().AddChild("Socket").Add<SocketManager>();
         Scene().AddChild("Prefs").Add<SavedPrefsEx>().OnProgressLoaded.Connect(&watcher, [this] { ++loaded; });
         Frames();
@@ -47,6 +47,7 @@ protected:
     }
 
     int loaded = 0;
+    const std::string machineId = SocketManager::NameUUIDFromBytes("machine");
 };
 
 TEST_F(Upload, RecordsTheLatestValueOfEachKeyAndKind) {
@@ -112,7 +113,7 @@ TEST_F(Upload, RestoresProgressOnANewDeviceOnce) {
                   {"1bad", "x"},
                   {"0worse", "y"},
                   {"what", "z"},
-                  {"1\x1b[2Jugly", "machine\r"}}});
+                  {"1\x1b[2Jugly", machineId + "\r"}}});
     Login(true, {{{"1i", "13"}}});
     EXPECT_EQ(loaded, 1);
     EXPECT_THAT(StoredSettings::Keys(), testing::IsSupersetOf({"f", "i", "s"}));
@@ -123,7 +124,7 @@ TEST_F(Upload, RestoresProgressOnANewDeviceOnce) {
     EXPECT_TRUE(log.Has("worse is not a valid float.y"));
     EXPECT_TRUE(log.Has("what is not a valid key, value: z"));
     EXPECT_TRUE(log.Has(R"(\x1b[2Jugly is not a valid int.***\r)")) << "the server's text is escaped, its id masked";
-    for (const char* raw : {"\x1b", "\r", "machine"}) {
+    for (const std::string& raw : {std::string("\x1b"), std::string("\r"), machineId}) {
         EXPECT_THAT(log.Lines(Log::Level::Error), testing::Each(testing::Not(testing::HasSubstr(raw))));
     }
 }
@@ -156,7 +157,7 @@ TEST_F(Upload, NeverTakesWhatBelongsToTheDeviceFromTheServer) {
     LaunchWithServer();
     EXPECT_EQ(Coins(), 12);
     EXPECT_EQ(StoredText("SocketData_RID"), rid);
-    EXPECT_EQ(StoredText("SocketData_UUID"), "machine");
+    EXPECT_EQ(StoredText("SocketData_UUID"), machineId);
     for (const auto& [key, value] : theirs) {
         EXPECT_THAT(StoredText(key.substr(1)), testing::Not(testing::HasSubstr(value))) << key;
         EXPECT_TRUE(log.Has(key.substr(1) + " belongs to this device")) << key;

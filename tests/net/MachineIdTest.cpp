@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "data/storage/SavedPrefsEx.h"
+#include "engine/core/Build.h"
 #include "net/ConnectionTest.h"
 #include "server/GameServer.h"
 #include "support/platform/ScopedVariable.h"
@@ -20,17 +21,27 @@ struct Account {
 
 class MachineId : public ConnectionTest {
 protected:
-    void LaunchAs(const Account& account) {
+    void Open(const Account& account) {
         EngineTest::Relaunch();
         DataFolder::Open(account.data.Path());
         StoredSettings::Open(account.data.Path() / "settings.db");
-        Deployment::Current().LookupUrl = server.LookupUrl();
-        Deployment::Current().CaFile = server.CertificateFile();
+    }
+    // Changes the account's stored settings while the game is not running.
+    void Store(const Account& account, const std::function<void()>& change) {
+        Open(account);
+        change();
+        Frames();
+    }
+    void LaunchAs(const Account& account, const server::GameServer& on) {
+        Open(account);
+        Deployment::Current().LookupUrl = on.LookupUrl();
+        Deployment::Current().CaFile = on.CertificateFile();
         const ScopedVariable config("XDG_CONFIG_HOME", account.config.Path());
         StartManager();
         Scene().AddChild("SavedPrefsEx").Add<SavedPrefsEx>();
         manager->StartConnect();
     }
+    void LaunchAs(const Account& account) { LaunchAs(account, server); }
     void PutOnDevice(const std::string& file, const std::string& text) {
         fs::create_directories((device.Path() / file).parent_path());
         std::ofstream(device.Path() / file) << text << '\n';
@@ -83,6 +94,109 @@ TEST_F(MachineId, AnAccountWithoutARoomForItsSecretPlaysOnARandomIdThatItsSettin
     LaunchAs(player);
     EXPECT_EQ(Await(), Events{"login true 1"});
     EXPECT_EQ(SocketManager::UUID(), id);
+}
+
+// No server knows an id of another form than the game writes: the player's own is made again from the secret.
+TEST_F(MachineId, AStoredIdThatIsNoIdIsMadeAgainAndLogsInToThePlayersRecord) {
+    const Account player;
+    LaunchAs(player);
+    EXPECT_EQ(Await(), Events{"login true 1"});
+    const std::string id = SocketManager::UUID();
+    Send(R"(velvaro_save_progress {"1Money":"10","serial":"1"})");
+    EXPECT_EQ(Await(), Events{"saved true 1"});
+
+    std::string upper = id;
+    std::ranges::transform(upper, upper.begin(), [](char c) { return std::toupper(c); });
+    const std::pair<std::string, std::function<void(std::string_view)>> damages[] = {
+        {"not-a-uuid", {}},
+        {"12345", [](auto) { StoredSettings::SetInt(SocketManager::PREFS_KEY_UUID, 12345); }},
+        {id.substr(0, 35), {}},
+        {"-7", {}},
+        {upper, {}},
+        {id.substr(0, 19) + "7" + id.substr(20), {}},
+    };
+    for (const auto& [damaged, write] : damages) {
+        SCOPED_TRACE(damaged);
+        Store(player, [&] {
+            if (write) return write(damaged);
+            StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, damaged);
+        });
+        LaunchAs(player);
+        EXPECT_EQ(Await(), Events{"login true 1 1Money=10"});
+        EXPECT_EQ(SocketManager::UUID(), id);
+        EXPECT_EQ(StoredSettings::Show("SocketData_UUID_DAMAGED"), damaged);
+        EXPECT_TRUE(log.Has(R"(The stored "SocketData_UUID" is damaged; it is kept as "SocketData_UUID_DAMAGED")"));
+    }
+    Store(player, [] { StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, ""); });
+    LaunchAs(player);
+    EXPECT_EQ(Await(), Events{"login true 1 1Money=10"});
+    EXPECT_EQ(SocketManager::UUID(), id);
+}
+
+// The version before the account's secret derived the id at every launch, from the system's machine id here, and its
+// first-run wipe deleted the stored one: a first session that ended in the tutorial left a record id and no id.
+TEST_F(MachineId, APlayerOfTheVersionBeforeTheSecretLogsInToTheRecordThatItMade) {
+    const fs::path written = Build::SourceFolder() / "tests/net/fixtures/earlier-version";
+    const Account player;
+    fs::copy(written / "settings.db", player.data.Path());
+    const TempFolder records;
+    fs::copy(written / "server", records.Path());
+    const server::GameServer earlier{records.Path()};
+    PutOnDevice("etc/machine-id", "0123456789abcdef0123456789abcdef");
+
+    LaunchAs(player, earlier);
+    EXPECT_EQ(Await(), Events{"login true 1 1Velvaro_Money=0 1Velvaro_Newbie=1 1Velvaro_NewbieProgress=0 "
+                              "2Divination_DailyGachaTimestamp=1767578400"});
+    EXPECT_TRUE(log.Has("There is a record id but no machine id: it is derived as earlier versions did"));
+    // The id that the server holds for the record.
+    EXPECT_EQ(StoredSettings::GetString(SocketManager::PREFS_KEY_UUID), "4f77f7c0-b6b6-39a3-b462-c888c1b8a35f");
+    // What waited for upload since that session goes up now.
+    Seconds(30);
+    EXPECT_EQ(Await(), Events{"saved true 1"});
+
+    LaunchAs(player, earlier);
+    EXPECT_EQ(Await(), Events{"login true 1 1Velvaro_LastTimeStamp=1767578446 1Velvaro_Money=0 1Velvaro_Newbie=1 "
+                              "1Velvaro_NewbieProgress=0 2Divination_DailyGachaTimestamp=1767578400 "
+                              "2GuideMission_History={}"});
+}
+
+// The earlier version's other roads to an id, with a store written as it left one: it logged in with the id, and its
+// first-run wipe deleted all but the record id. A player of this version who loses the id gets the one that the
+// secret makes, as before.
+TEST_F(MachineId, AStoredRecordIdWithoutAnIdGetsTheIdThatLoggedIn) {
+    const std::string kept = "5f1e6a8c-2b0d-4c3e-9a7f-1d2c3b4a5e6f";
+    const std::pair<const char*, std::function<std::string()>> devices[] = {
+        {"with a wireless address",
+         [&] {
+             PutOnDevice("sys/class/net/wlan0/address", "a4:5e:60:0b:cd:ef");
+             return SocketManager::NameUUIDFromBytes("A4:5E:60:0B:CD:EF");
+         }},
+        {"with a random id kept in the data folder", [&] { return SocketManager::NameUUIDFromBytes(kept); }},
+        {"of this version", [] { return std::string(); }},
+    };
+    for (int record = 1; const auto& [name, equip] : devices) {
+        SCOPED_TRACE(name);
+        const Account player;
+        std::ofstream(player.data.Path() / "device-id") << kept << '\n';
+        const std::string earlier = equip();
+        if (!earlier.empty()) Store(player, [&] { StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, earlier); });
+        LaunchAs(player);
+        EXPECT_EQ(Await(), Events{fmt::format("login true {}", record)});
+        const std::string id = SocketManager::UUID();
+        EXPECT_TRUE(earlier.empty() || id == earlier);
+
+        Store(player, [&] {
+            if (earlier.empty()) return StoredSettings::DeleteKey(SocketManager::PREFS_KEY_UUID);
+            StoredSettings::DeleteAll();
+            SocketManager::SetRID(record);
+        });
+        // The earlier version made no secret.
+        if (!earlier.empty()) fs::remove_all(player.config.Path() / "Quillmar");
+        LaunchAs(player);
+        EXPECT_EQ(Await(), Events{fmt::format("login true {}", record++)});
+        EXPECT_EQ(SocketManager::UUID(), id);
+        fs::remove_all(device.Path() / "sys");
+    }
 }
 
 }  // namespace
