@@ -42,15 +42,22 @@ TEST_F(Settings, AFlushDoesNotSplitAFramesWrites) {
     EXPECT_EQ(RowsOnDisk(), 2);
 }
 
+// Reported once as it begins and once as it ends, however often it is tried meanwhile.
 TEST_F(Settings, AFailedCommitIsTriedAgain) {
+    std::vector<Fault> faults;
+    OnFaultChanged().Connect(&*engine, [&](Fault fault) { faults.push_back(fault); });
     SQLite::Database other = Peek();
     other.exec("BEGIN IMMEDIATE");
     SetInt("coins", 3);
     Frames(1);
+    SetInt("coins", 4);
+    Seconds(2.1);
     EXPECT_TRUE(log.Has("could not be stored"));
+    EXPECT_THAT(faults, testing::ElementsAre(Fault::Failing));
     other.exec("ROLLBACK");
     Seconds(1.1);
-    EXPECT_EQ(RowsOnDisk(), 1);
+    EXPECT_EQ(Peek().execAndGet("SELECT value FROM settings WHERE key = 'coins'").getInt(), 4);
+    EXPECT_THAT(faults, testing::ElementsAre(Fault::Failing, Fault::None));
 }
 
 TEST_F(Settings, EachDamagedFileIsSetAsideAndTheGameStarts) {
