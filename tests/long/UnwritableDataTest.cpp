@@ -107,11 +107,6 @@ TEST(UnwritableData, ADataFolderOnAReadOnlyFileSystemIsNamedWithTheReason) {
     }
 }
 
-// Every connection complains that nobody listens to its login status.
-void ExpectLoginComplaints(LogCapture& log) {
-    log.Has("沒有人偵聽 NotifyLoginStatus");
-}
-
 // A small file system of its own under the game's data, mounted for this process alone.
 class SmallDisk {
 public:
@@ -193,6 +188,24 @@ int Coins() {
     return DataModal::Instance().ProfileData().Money();
 }
 
+// What is on the disk before the first launch.
+struct LateGameOn {
+    explicit LateGameOn(const fs::path& dataFolder) {
+        // Every connection complains that nobody listens to its login status.
+        log.Has("沒有人偵聽 NotifyLoginStatus");
+        Saves::LateGame().WriteTo(dataFolder);
+    }
+
+    LogCapture log;
+};
+
+// The game launched on the disk, in its cafe.
+struct Game : LateGameOn, Driver {
+    explicit Game(const SmallDisk& disk) : LateGameOn(disk.DataFolder()), Driver({.dataFolder = disk.DataFolder()}) {
+        OpenCafe(*this);
+    }
+};
+
 int StoredCoins(const fs::path& dataFolder) {
     const std::string shown = ReadSettingsFile(dataFolder).at("Velvaro_Money");
     return std::stoi(shown.substr(shown.find(' ') + 1));
@@ -203,11 +216,8 @@ int StoredCoins(const fs::path& dataFolder) {
 TEST(UnwritableData, AFullDiskIsToldAndLosesNothingThatWasStored) {
     const SmallDisk disk(kTmpfs);
     if (!disk.Error().empty()) GTEST_SKIP() << "a small file system cannot be mounted here: " << disk.Error();
-    LogCapture log;
-    ExpectLoginComplaints(log);
-    Saves::LateGame().WriteTo(disk.DataFolder());
-    Driver driver({.dataFolder = disk.DataFolder()});
-    OpenCafe(driver);
+    Game driver(disk);
+    LogCapture& log = driver.log;
     const int stored = StoredCoins(disk.DataFolder());
 
     disk.Fill();
@@ -247,11 +257,8 @@ TEST(UnwritableData, ADiskThatFailsDuringPlayIsToldAndKeepsWhatWasStored) {
     for (const auto& [name, fail, told] : cases) {
         const SmallDisk disk(kExt4);
         if (!disk.Error().empty()) GTEST_SKIP() << "a loop file system cannot be mounted here: " << disk.Error();
-        LogCapture log;
-        ExpectLoginComplaints(log);
-        Saves::LateGame().WriteTo(disk.DataFolder());
-        Driver driver({.dataFolder = disk.DataFolder()});
-        OpenCafe(driver);
+        Game driver(disk);
+        LogCapture& log = driver.log;
         driver.Wait(30);
         disk.Sync();
         const int stored = StoredCoins(disk.DataFolder());
