@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "app/LocalServer.h"
+#include "app/StoreFaultNotice.h"
 #include "engine/core/Random.h"
 #include "engine/core/Run.h"
 #include "engine/scene/Stage.h"
@@ -30,6 +31,7 @@ Application::Application(const TimeSource& time, const std::filesystem::path& da
     if (seed) Random::Seed(*seed);
     DataFolder::Open(dataFolder);
     StoredSettings::Open(dataFolder / "settings.db");
+    MakeForTheRun<StoreFaultNotice>();
     MakeForTheRun<LocalServer>();
 
     Stage& stage = Stage::Current();

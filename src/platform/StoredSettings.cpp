@@ -32,7 +32,11 @@ std::optional<int> WholeNumber(double number) {
 
 class Store : public Object {
 public:
-    ~Store() override { Commit(); }
+    // What cannot be stored now is lost with the run, but may still fit once the journal has been copied.
+    ~Store() override {
+        if (_database && !_changed.empty() && StoreChanges() != Fault::None)
+            Log::Error("{} changes of the settings are lost: {}", _changed.size(), _why);
+    }
 
     void Open(const fs::path& file) {
         try {
@@ -40,6 +44,8 @@ public:
         } catch (const SQLite::Exception& error) {
             const int code = error.getErrorCode();
             if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB && code != SQLITE_ERROR) throw;
+            // A store that SQLite could read keeps its journal as it was found.
+            if (_database) sqlite3_db_config(_database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             _database.reset();
             Log::Error("{} is damaged ({}) and was set aside as {}", file.string(), error.what(),
                        SetAside(file).string());
@@ -94,11 +100,17 @@ public:
     bool copiesArrived = false;
     bool durable = false;
     bool sealed = false;
+    Signal<> deleted;
+    Signal<Fault> faultChanged;
 
 private:
     void Load(const fs::path& file) {
         values.clear();
         _database.emplace(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // Without it every write adds a row, and a key reads as whichever of its rows comes last. Checked before
+        // anything is written, so that such a store is set aside as it was found.
+        if (_database->tableExists("settings") && !HasUniqueKey())
+            throw SQLite::Exception("the settings have no unique key", SQLITE_CORRUPT);
         _database->exec("PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
         {
             // What SQLite can open for reading alone would lose every change in silence.
@@ -129,8 +141,45 @@ private:
         return aside;
     }
 
+    bool HasUniqueKey() {
+        return _database
+                   ->execAndGet(R"(
+            SELECT count(*) FROM pragma_index_list('settings') AS list
+            WHERE list."unique" AND NOT list.partial
+              AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key')")
+                   .getInt() > 0;
+    }
+
     void Commit() {
         if (!_database || _changed.empty()) return;
+        const Fault fault = StoreChanges();
+        _retryAt = fault == Fault::None ? 0 : Clock::RealTime() + kRetrySeconds;
+        if (fault == _fault) return;
+        if (fault == Fault::None) {
+            Log::Info("The settings are stored again");
+        } else {
+            Log::Error("The settings could not be stored, and will be tried again: {}", _why);
+        }
+        // Only a change between storing and not storing is news; what stops it may change meanwhile.
+        const bool news = (fault == Fault::None) != (_fault == Fault::None);
+        _fault = fault;
+        if (news) faultChanged.Raise(fault);
+    }
+
+    // Writes every pending change in one transaction. On a full disk the journal may still hold them: it grows until
+    // it is copied into the store, and is then written again from its start, in space that it already has.
+    Fault StoreChanges() {
+        Fault fault = TryChanges();
+        if (fault != Fault::Full) return fault;
+        try {
+            _database->exec("PRAGMA wal_checkpoint(RESTART)");
+        } catch (const SQLite::Exception&) {
+            return fault;
+        }
+        return TryChanges();
+    }
+
+    Fault TryChanges() {
         try {
             _database->exec(durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
             SQLite::Transaction transaction(*_database);
@@ -138,10 +187,25 @@ private:
             transaction.commit();
             _changed.clear();
             durable = false;
+            return Fault::None;
         } catch (const SQLite::Exception& error) {
-            Log::Error("The settings could not be stored, and will be tried again: {}", error.what());
-            _retryAt = Clock::RealTime() + kRetrySeconds;
+            _why = error.what();
+            return FaultOf(error);
         }
+    }
+
+    Fault FaultOf(const SQLite::Exception& error) const {
+        const int code = error.getErrorCode(), systemError = sqlite3_system_errno(_database->getHandle());
+        if (code == SQLITE_FULL || (code == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT)))
+            return Fault::Full;
+        // A file system that the system turns read-only after an error fails the files that are open with EIO; a
+        // file made anew, which leaves nothing behind, says why.
+        const std::string folder = fs::path(_database->getFilename()).parent_path();
+        const int probe = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const bool readOnly = probe < 0 && errno == EROFS;
+        if (probe >= 0) close(probe);
+        if (readOnly || code == SQLITE_READONLY) return Fault::ReadOnly;
+        return Fault::Failing;
     }
 
     void Write(const std::string& key, const Value* value) {
@@ -155,6 +219,9 @@ private:
     std::optional<SQLite::Database> _database;
     std::set<std::string> _changed;
     double _retryAt = 0;
+    Fault _fault = Fault::None;
+    // What stopped the last commit.
+    std::string _why;
 };
 
 Store& Current() {
@@ -322,8 +389,11 @@ void DeleteAll() {
 }
 
 Signal<>& OnDeleteAll() {
-    static Signal<> deleted;
-    return deleted;
+    return Current().deleted;
+}
+
+Signal<Fault>& OnFaultChanged() {
+    return Current().faultChanged;
 }
 
 void Save() {

@@ -19,9 +19,15 @@ using Value = std::variant<int, float, std::string>;
 // The keys whose values are held back from upload, one a line: damaged ones that no login reply has answered yet.
 constexpr std::string_view KEY_HELD_BACK = "KEY_HELD_BACK";
 
-// Loads the database, making it if need be. A damaged one is set aside under another name. Throws, naming the file and
-// why, when it cannot be opened for writing.
+// Loads the database, making it if need be. A damaged one, or one whose keys are not unique, is set aside under another
+// name. Throws, naming the file and why, when it cannot be opened for writing.
 void Open(const std::filesystem::path& file);
+
+// Why the changes are not being stored.
+enum class Fault { None, Full, ReadOnly, Failing };
+// Raised when storing begins to fail, with why, and with Fault::None once it stores again. Meanwhile the changes are
+// kept and tried again, and what was stored before stays as it was.
+Signal<Fault>& OnFaultChanged();
 
 // A value of another kind reads as what it holds: a whole number stored as a text or as a real is an int, a number
 // stored as a text is a real, and a number is a text. A value that holds nothing of the kind asked for reads as the
