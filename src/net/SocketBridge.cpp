@@ -215,8 +215,12 @@ void SocketBridge::Send(const std::string& text) {
 void SocketBridge::SetPause(bool pause) {
     const std::lock_guard lock(_mutex);
     if (_pause && !pause) {
-        for (const auto& command : std::exchange(_gamePauseCmdQueue, {}))
-            Log::Guard([&] { Dispatch(command.first, command.second); });
+        try {
+            for (const auto& command : std::exchange(_gamePauseCmdQueue, {})) Dispatch(command.first, command.second);
+        } catch (const std::exception& error) {
+            // As on the receive thread.
+            GiveUp(error.what());
+        }
         _heldBytes = 0;
         if (_socket && _socket->IsOpen()) {
             for (const std::string& text : std::exchange(_sendStringQueue, {})) Send(text);
@@ -254,7 +258,7 @@ void SocketBridge::OnReceived(QMSocket& socket, const Attempt& attempt, const st
     const auto handles = [&](const SocketKeyMap& entry) { return entry.CallMap.contains(key); };
     if (std::ranges::none_of(_socketDispatchMapList, handles)) return;
     _heldBytes += key.size() + value.size();
-    if (_gamePauseCmdQueue.size() < kMaxHeldCommands && _heldBytes <= kMaxHeldBytes) {
+    if (_gamePauseCmdQueue.size() < kMaxWaitingLines && _heldBytes <= kMaxWaitingBytes) {
         _gamePauseCmdQueue.emplace_back(key, value);
         return;
     }

@@ -98,6 +98,37 @@ TEST_F(Transport, AnEarlySendGoesOutWithTheFirstOneThatFindsTheConnectionOpen) {
     EXPECT_THAT(Take(1), ElementsAre("3978 自行中斷連線"));
 }
 
+TEST_F(Transport, WhatWaitsToBeSentIsBoundedInLinesAndBytes) {
+    // A frame costs its text, its digit and its line end. Until the connection is open, all of them wait.
+    const struct {
+        size_t frames;
+        size_t textSize;
+        bool fails;
+    } cases[] = {
+        {kMaxWaitingLines, 1, false},
+        {kMaxWaitingLines + 1, 1, true},
+        {2, kMaxWaitingBytes / 2 - 2, false},
+        {2, kMaxWaitingBytes / 2 - 1, true},
+    };
+    for (const auto& [frames, textSize, fails] : cases) {
+        TCPConnectHandler handler;
+        handler.ErrorOccurred.Add(this, [this](ISocket&, auto& error) { Note(error.what()); });
+        const std::string text(textSize, 'x');
+        for (size_t frame = 1; frame < frames; ++frame) handler.Send(text);
+        if (fails) {
+            handler.Send(text);
+            EXPECT_THAT(Take(1), ElementsAre(HasSubstr("more waiting to be sent"))) << frames << " of " << textSize;
+            continue;
+        }
+        handler.Connect("127.0.0.1", peer.Port());
+        peer.Accept();
+        ASSERT_TRUE(Eventually([&] { return handler.State() == ConnectionState::Connected; }));
+        handler.Send(text);
+        for (size_t frame = 0; frame < frames; ++frame) ASSERT_THAT(peer.ReadFrame(), Optional(SizeIs(textSize + 1)));
+        EXPECT_THAT(Take(0), IsEmpty());
+    }
+}
+
 TEST_F(Transport, ReportsAHangUpWithoutAWriteAndSurvivesSendingAfterIt) {
     Open();
     peer.HangUp();
