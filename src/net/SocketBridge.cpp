@@ -15,6 +15,8 @@ using namespace velvaro;
 using Tools::EventManager;
 
 constexpr auto kLookupTimeout = std::chrono::seconds(5);
+// Each may take its seconds to answer before the next is tried, and a new player waits for all of them.
+constexpr size_t kMaxCandidates = 8;
 
 int RandomNumber() {
     return Random::Range(1, 999'999'999);
@@ -136,7 +138,12 @@ Task<bool> SocketBridge::GetProxyDataAsync() {
 
     // A first line of the earlier connection must not take these candidates away.
     ClearSocket();
-    const auto candidates = _proxyData.Candidates();
+    auto candidates = _proxyData.Candidates();
+    if (candidates.size() > kMaxCandidates) {
+        Log::Warning("拿Proxy連線資料: {} of the {} candidates left out", candidates.size() - kMaxCandidates,
+                     candidates.size());
+        candidates.resize(kMaxCandidates);
+    }
     const std::lock_guard lock(_mutex);
     _proxyHostDatas.assign(candidates.begin(), candidates.end());
     co_return true;

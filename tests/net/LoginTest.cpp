@@ -131,6 +131,24 @@ TEST_F(Login, FallsOverToTheNextCandidateUntilTheServerHasSpoken) {
     EXPECT_FALSE(peer.HasCaller());
 }
 
+TEST_F(Login, TriesOnlyTheFirstEightCandidatesSoThatTheRetryComesSoon) {
+    // The ninth is the one that listens; the rest refuse at once.
+    std::string hosts = "127.0.0.2,127.0.0.2,127.0.0.2,127.0.0.2,127.0.0.1";
+    for (int host = 5; host < 5000; ++host) hosts += ",127.0.0.2";
+    ServeProxies(hosts, peer.Port(), peer.Port());
+    StartManager();
+    manager->StartConnect();
+    const double start = Clock::Time();
+    EXPECT_EQ(Await(), Events{"closed"});
+    EXPECT_LT(Clock::Time() - start, 1) << "seconds of play";
+    EXPECT_FALSE(peer.HasCaller());
+    EXPECT_TRUE(log.Has("9992 of the 10000 candidates left out"));
+    EXPECT_EQ(std::ranges::count_if(log.Lines(Log::Level::Info),
+                                    [](auto& line) { return Contains(line, "TcpClient connect exception"); }),
+              8);
+    EXPECT_TRUE(log.Has("OnSocketClosed 且本機沒有RID"));
+}
+
 TEST_F(Login, AServerThatStaysSilentIsLeftAfterTenSecondsOfPlay) {
     Peer silent;
     ServeProxies("127.0.0.1", silent.Port(), peer.Port());
