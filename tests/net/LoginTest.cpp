@@ -35,11 +35,19 @@ protected:
         peer.ReadCommand();
         ASSERT_EQ(peer.ReadCommand(), "!proxy sesame HELO");
     }
-    // Returns once the receive thread has passed the lines on.
+    // Returns once the receive thread has passed the lines on: once it has logged a mark sent after them. After a
+    // flood the log leaves marks out until the next second.
     void Deliver(const std::string& lines) {
-        const std::string mark = fmt::format("mark-{}.", ++_marks);
-        peer.Write(lines + "\n" + mark + "\n");
-        ASSERT_TRUE(Eventually([&] { return log.Has(mark); }));
+        peer.Write(lines + "\n");
+        const auto patience = std::chrono::steady_clock::now() + 10s;
+        for (bool marked = false; !marked;) {
+            const std::string mark = fmt::format("mark-{}.", ++_marks);
+            peer.Write(mark + "\n");
+            const auto again = std::chrono::steady_clock::now() + 1100ms;
+            while (!(marked = log.Has(mark)) && std::chrono::steady_clock::now() < again)
+                std::this_thread::sleep_for(200us);
+            ASSERT_LT(std::chrono::steady_clock::now(), patience) << "the lines were not passed on";
+        }
     }
     void PutOnDevice(const std::string& file, const std::string& text) {
         std::filesystem::create_directories((device.Path() / file).parent_path());
