@@ -8,6 +8,10 @@
 
 namespace Quillmar::Net {
 
+// What may wait on the game's side of a connection, in each of its queues; a sound server never comes near it.
+inline constexpr size_t kMaxWaitingLines = 1000;
+inline constexpr size_t kMaxWaitingBytes = 16 << 20;
+
 enum class ConnectionState { Connecting, Connected, Closing, Closed, Reconnecting, Disconnected = Closed };
 
 class ISocket {
@@ -21,7 +25,8 @@ public:
     virtual void Connect(const std::string& host, int port) = 0;
     virtual void CloseImmediately() = 0;
     virtual void Close(int code, const std::string& reason) = 0;
-    // Answers false, and sends nothing, for a text that is more than one line.
+    // Answers false, and sends nothing, for a text that is more than one line. A text that would take what waits to be
+    // sent past its bounds fails the connection instead.
     virtual bool Send(const std::string& text) = 0;
     virtual void Send(Bytes bytes) = 0;
     // Closes; once it has returned, no event comes. Not to be called by a listener.

@@ -84,6 +84,8 @@ QMSocket::QMSocket(std::vector<std::string> secrets, std::unique_ptr<velvaro::Ti
 QMSocket::~QMSocket() {
     _pingPong.Stop();
     if (_socket) _socket->Dispose();
+    const std::lock_guard lock(_logMutex);
+    ReportLeftOut();
 }
 
 void QMSocket::Connect(const std::string& host, int port, bool isUseBinary) {
@@ -138,8 +140,31 @@ void QMSocket::Closed(const std::string& reason) {
     _pingPong.Stop();
 }
 
-void QMSocket::SocketDebugMessage(const std::string& message) const {
-    Log::Info("Socket {}", Escaped(Masked(message, _secrets)));
+void QMSocket::SocketDebugMessage(const std::string& message) {
+    const std::string text = Escaped(Masked(message, _secrets));
+    const double now = _time->SteadySeconds();
+    const std::lock_guard lock(_logMutex);
+    if (now - _logSecond >= 1) {
+        ReportLeftOut();
+        _logSecond = now;
+        _loggedLines = 0;
+        _loggedBytes = 0;
+    }
+    if (_loggedLines < kLoggedLinesPerSecond && text.size() <= kLoggedBytesPerSecond - _loggedBytes) {
+        ++_loggedLines;
+        _loggedBytes += text.size();
+        Log::Info("Socket {}", text);
+    } else {
+        ++_leftOutLines;
+        _leftOutBytes += text.size();
+    }
+}
+
+void QMSocket::ReportLeftOut() {
+    if (_leftOutLines == 0) return;
+    Log::Warning("Socket left {} lines ({} bytes) of its traffic out of the log", _leftOutLines, _leftOutBytes);
+    _leftOutLines = 0;
+    _leftOutBytes = 0;
 }
 
 void QMSocket::PingPong::Start(milliseconds dueTime, milliseconds period) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Clock.h"
@@ -29,6 +31,10 @@ public:
     static constexpr int PingLag = 1000;
     static constexpr int PingTimeOut = 9000;
     static constexpr bool ShowPingPong = false;
+    // What the traffic may cost the log in a second. Past either, a line says what was left out, so that a server
+    // cannot fill the disk through the log.
+    static constexpr int kLoggedLinesPerSecond = 20;
+    static constexpr size_t kLoggedBytesPerSecond = 64 << 10;
 
     class PingPong {
     public:
@@ -78,12 +84,23 @@ private:
     void Opened();
     void TextReceived(const std::string& line);
     void Closed(const std::string& reason);
-    void SocketDebugMessage(const std::string& message) const;
+    void SocketDebugMessage(const std::string& message);
+    // Under the log's lock.
+    void ReportLeftOut();
 
     const std::vector<std::string> _secrets;
     const std::unique_ptr<velvaro::TimeSource> _time;
     std::unique_ptr<ISocket> _socket;
     std::atomic<bool> _announced = false;
+
+    // Guards what follows.
+    std::mutex _logMutex;
+    double _logSecond = -std::numeric_limits<double>::infinity();
+    int _loggedLines = 0;
+    size_t _loggedBytes = 0;
+    size_t _leftOutLines = 0;
+    size_t _leftOutBytes = 0;
+
     PingPong _pingPong{*this};
 };
 

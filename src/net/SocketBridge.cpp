@@ -15,6 +15,8 @@ using namespace velvaro;
 using Tools::EventManager;
 
 constexpr auto kLookupTimeout = std::chrono::seconds(5);
+// Each may take its seconds to answer before the next is tried, and a new player waits for all of them.
+constexpr size_t kMaxCandidates = 8;
 
 int RandomNumber() {
     return Random::Range(1, 999'999'999);
@@ -136,7 +138,12 @@ Task<bool> SocketBridge::GetProxyDataAsync() {
 
     // A first line of the earlier connection must not take these candidates away.
     ClearSocket();
-    const auto candidates = _proxyData.Candidates();
+    auto candidates = _proxyData.Candidates();
+    if (candidates.size() > kMaxCandidates) {
+        Log::Warning("拿Proxy連線資料: {} of the {} candidates left out", candidates.size() - kMaxCandidates,
+                     candidates.size());
+        candidates.resize(kMaxCandidates);
+    }
     const std::lock_guard lock(_mutex);
     _proxyHostDatas.assign(candidates.begin(), candidates.end());
     co_return true;
@@ -215,8 +222,12 @@ void SocketBridge::Send(const std::string& text) {
 void SocketBridge::SetPause(bool pause) {
     const std::lock_guard lock(_mutex);
     if (_pause && !pause) {
-        for (const auto& command : std::exchange(_gamePauseCmdQueue, {}))
-            Log::Guard([&] { Dispatch(command.first, command.second); });
+        try {
+            for (const auto& command : std::exchange(_gamePauseCmdQueue, {})) Dispatch(command.first, command.second);
+        } catch (const std::exception& error) {
+            // As on the receive thread.
+            GiveUp(error.what());
+        }
         _heldBytes = 0;
         if (_socket && _socket->IsOpen()) {
             for (const std::string& text : std::exchange(_sendStringQueue, {})) Send(text);
@@ -254,7 +265,7 @@ void SocketBridge::OnReceived(QMSocket& socket, const Attempt& attempt, const st
     const auto handles = [&](const SocketKeyMap& entry) { return entry.CallMap.contains(key); };
     if (std::ranges::none_of(_socketDispatchMapList, handles)) return;
     _heldBytes += key.size() + value.size();
-    if (_gamePauseCmdQueue.size() < kMaxHeldCommands && _heldBytes <= kMaxHeldBytes) {
+    if (_gamePauseCmdQueue.size() < kMaxWaitingLines && _heldBytes <= kMaxWaitingBytes) {
         _gamePauseCmdQueue.emplace_back(key, value);
         return;
     }

@@ -9,6 +9,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Signal.h"
+#include "net/ISocket.h"
 #include "net/ISocketManager.h"
 #include "net/QuillmarProxyData.h"
 #include "net/SocketKeyMap.h"
@@ -45,7 +46,8 @@ public:
     // A whole command line without its line end. Without a connection it is dropped.
     void SendCommand(const std::string& text);
 
-    // While paused, commands are held in both directions.
+    // While paused, commands are held in both directions: received ones up to kMaxWaitingLines and kMaxWaitingBytes,
+    // past which the connection ends.
     bool Pause() const { return _pause; }
     void SetPause(bool pause);
 
@@ -59,10 +61,6 @@ public:
     velvaro::Signal<> OnConnecting;
     // Raised with the whole line, just before it is sent.
     velvaro::Signal<const std::string&> OnSending;
-
-    // Past these, commands held while paused end the connection.
-    static constexpr size_t kMaxHeldCommands = 1000;
-    static constexpr size_t kMaxHeldBytes = 16 << 20;
 
 private:
     // One connection attempt, as its socket's threads see it. They touch nothing else of the bridge's but what the

@@ -5,6 +5,7 @@
 #include "engine/core/Run.h"
 #include "engine/scene/Stage.h"
 #include "net/Fingerprintjs.h"
+#include "net/ISocket.h"
 #include "net/JsonFields.h"
 #include "net/SocketBridge.h"
 #include "platform/DeviceIdentity.h"
@@ -231,7 +232,7 @@ void SocketManager::OnSending(const std::string& line) {
 
 void SocketManager::Expect(const std::string& key) {
     const std::lock_guard lock(_mutex);
-    _expectedKeys.insert(key);
+    ++_expectedKeys[key];
     _lastRequestFrame = Clock::Frame();
 }
 
@@ -248,27 +249,47 @@ Task<> SocketManager::AnswerWithin(std::string key, CancelToken token) {
 }
 
 void SocketManager::QueueCommand(const std::string& key, Handler handler, const std::string& value) {
-    const std::lock_guard lock(_mutex);
-    Queue([this, handler, value] { (this->*handler)(value); });
-    _expectedKeys.extract(key);
+    {
+        const std::lock_guard lock(_mutex);
+        const size_t bytes = key.size() + value.size();
+        // Commands come as fast as the server sends them, and are handled only as fast as frames come.
+        if (_queuedCommands < kMaxWaitingLines && bytes <= kMaxWaitingBytes - _queuedCommandBytes) {
+            Queue({0, [this, handler, value] { (this->*handler)(value); }, true, bytes});
+            if (const auto expected = _expectedKeys.find(key); expected != _expectedKeys.end() && !--expected->second)
+                _expectedKeys.erase(expected);
+            return;
+        }
+    }
+    Log::Warning("The server sent more between two frames than can be held");
+    // As an error of the connection, on the thread that heard the command.
+    throw std::runtime_error("SocketManager cannot hold more commands");
 }
 
 // An answer never runs in the frame of its request, so the server's speed does not decide which frame sees it.
 void SocketManager::QueueOnMainThread(std::function<void()> action) {
     const std::lock_guard lock(_mutex);
-    Queue(std::move(action));
+    Queue({0, std::move(action)});
 }
 
-void SocketManager::Queue(std::function<void()> action) {
-    _mainThreadActions.push_back({_lastRequestFrame + 1, std::move(action)});
+void SocketManager::Queue(QueuedAction action) {
+    action.firstFrame = _lastRequestFrame + 1;
+    if (action.isCommand) {
+        ++_queuedCommands;
+        _queuedCommandBytes += action.bytes;
+    }
+    _mainThreadActions.push_back(std::move(action));
 }
 
 std::function<void()> SocketManager::TakeAction() {
     const std::lock_guard lock(_mutex);
     if (_mainThreadActions.empty() || _mainThreadActions.front().firstFrame > Clock::Frame()) return {};
-    auto action = std::move(_mainThreadActions.front().run);
+    QueuedAction action = std::move(_mainThreadActions.front());
     _mainThreadActions.pop_front();
-    return action;
+    if (action.isCommand) {
+        --_queuedCommands;
+        _queuedCommandBytes -= action.bytes;
+    }
+    return std::move(action.run);
 }
 
 void SocketManager::OnFrame() {

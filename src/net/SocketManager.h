@@ -6,7 +6,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -72,6 +71,9 @@ private:
     struct QueuedAction {
         int64_t firstFrame;
         std::function<void()> run;
+        // A server's command, with the bytes of its key and value.
+        bool isCommand = false;
+        size_t bytes = 0;
     };
 
     void OnCreate() override;
@@ -89,7 +91,7 @@ private:
     Task<> AnswerWithin(std::string key, CancelToken token);
     void QueueCommand(const std::string& key, Handler handler, const std::string& value);
     // Under the lock.
-    void Queue(std::function<void()> action);
+    void Queue(QueuedAction action);
     std::function<void()> TakeAction();
 
     void cmd_CasualGame_connected(const std::string& value);
@@ -107,7 +109,10 @@ private:
     // Guards what follows.
     std::mutex _mutex;
     std::deque<QueuedAction> _mainThreadActions;
-    std::multiset<std::string> _expectedKeys;
+    size_t _queuedCommands = 0;
+    size_t _queuedCommandBytes = 0;
+    // How many answers each key has yet to get.
+    std::map<std::string, size_t> _expectedKeys;
     int64_t _lastRequestFrame = -1;
 };
 

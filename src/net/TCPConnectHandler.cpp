@@ -35,6 +35,7 @@ struct TCPConnectHandler::Client {
     tcp::endpoint endpoint;
     std::array<char, MaxReceiveSize> readBuffer;
     ArrayByte beingWritten;
+    size_t framesBeingWritten = 0;
 };
 
 std::unique_ptr<ISocket> TCPConnectHandler::Create(bool /*isUseBinary*/) {
@@ -142,22 +143,34 @@ bool TCPConnectHandler::Drop() {
 
 bool TCPConnectHandler::Send(const std::string& text) {
     if (text.find(TextDelimiterForSending) != text.npos) return false;
-    {
-        const std::lock_guard lock(_sendMutex);
-        _commandQueue += static_cast<char>('0' + _commandSeq++ % 10);
-        _commandQueue += text;
-        _commandQueue += TextDelimiterForSending;
-    }
-    StartWriter();
+    Queue(text, true);
     return true;
 }
 
 void TCPConnectHandler::Send(Bytes bytes) {
+    Queue({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, false);
+}
+
+void TCPConnectHandler::Queue(std::string_view bytes, bool isText) {
+    bool taken = false;
     {
         const std::lock_guard lock(_sendMutex);
-        _commandQueue.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (_overflowed) return;
+        const size_t size = bytes.size() + (isText ? 2 : 0);
+        // A peer that reads nothing would have every answer to its keep-alive wait here for ever.
+        _overflowed = _waitingFrames == kMaxWaitingLines || size > kMaxWaitingBytes - _waitingBytes;
+        taken = !_overflowed;
+        if (taken) {
+            if (isText) _commandQueue += static_cast<char>('0' + _commandSeq++ % 10);
+            _commandQueue += bytes;
+            if (isText) _commandQueue += TextDelimiterForSending;
+            ++_waitingFrames;
+            _waitingBytes += size;
+        }
     }
-    StartWriter();
+    if (taken) return StartWriter();
+    Drop();
+    Report("The server reads too little: more waiting to be sent than may be held");
 }
 
 void TCPConnectHandler::StartWriter() {
@@ -170,9 +183,16 @@ void TCPConnectHandler::Write() {
     {
         const std::lock_guard lock(_sendMutex);
         bytes.swap(_commandQueue);
+        // Nothing else is being written, so all that waits is now in this batch.
+        _client->framesBeingWritten = _waitingFrames;
     }
     if (bytes.empty()) return;
     asio::async_write(_client->socket, asio::buffer(bytes), [this](std::error_code error, size_t) {
+        {
+            const std::lock_guard lock(_sendMutex);
+            _waitingFrames -= _client->framesBeingWritten;
+            _waitingBytes -= _client->beingWritten.size();
+        }
         _client->beingWritten.clear();
         if (!_connected) return;
         if (error) Report(error.message());

@@ -38,6 +38,7 @@ private:
     using ArrayByte = std::string;
 
     bool Drop();
+    void Queue(std::string_view bytes, bool isText);
     void StartWriter();
 
     // These run on the receive thread.
@@ -58,6 +59,11 @@ private:
     // Whole frames, oldest first.
     ArrayByte _commandQueue;
     uint64_t _commandSeq = 0;
+    // Those queued and those being written.
+    size_t _waitingFrames = 0;
+    size_t _waitingBytes = 0;
+    // Once more was to wait than may, nothing is taken.
+    bool _overflowed = false;
 };
 
 }  // namespace Quillmar::Net

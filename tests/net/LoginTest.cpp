@@ -35,11 +35,19 @@ protected:
         peer.ReadCommand();
         ASSERT_EQ(peer.ReadCommand(), "!proxy sesame HELO");
     }
-    // Returns once the receive thread has passed the lines on.
+    // Returns once the receive thread has passed the lines on: once it has logged a mark sent after them. After a
+    // flood the log leaves marks out until the next second.
     void Deliver(const std::string& lines) {
-        const std::string mark = fmt::format("mark-{}.", ++_marks);
-        peer.Write(lines + "\n" + mark + "\n");
-        ASSERT_TRUE(Eventually([&] { return log.Has(mark); }));
+        peer.Write(lines + "\n");
+        const auto patience = std::chrono::steady_clock::now() + 10s;
+        for (bool marked = false; !marked;) {
+            const std::string mark = fmt::format("mark-{}.", ++_marks);
+            peer.Write(mark + "\n");
+            const auto again = std::chrono::steady_clock::now() + 1100ms;
+            while (!(marked = log.Has(mark)) && std::chrono::steady_clock::now() < again)
+                std::this_thread::sleep_for(200us);
+            ASSERT_LT(std::chrono::steady_clock::now(), patience) << "the lines were not passed on";
+        }
     }
     void PutOnDevice(const std::string& file, const std::string& text) {
         std::filesystem::create_directories((device.Path() / file).parent_path());
@@ -129,6 +137,24 @@ TEST_F(Login, FallsOverToTheNextCandidateUntilTheServerHasSpoken) {
     peer.HangUp();
     EXPECT_EQ(Await(), Events{"closed"});
     EXPECT_FALSE(peer.HasCaller());
+}
+
+TEST_F(Login, TriesOnlyTheFirstEightCandidatesSoThatTheRetryComesSoon) {
+    // The ninth is the one that listens; the rest refuse at once.
+    std::string hosts = "127.0.0.2,127.0.0.2,127.0.0.2,127.0.0.2,127.0.0.1";
+    for (int host = 5; host < 5000; ++host) hosts += ",127.0.0.2";
+    ServeProxies(hosts, peer.Port(), peer.Port());
+    StartManager();
+    manager->StartConnect();
+    const double start = Clock::Time();
+    EXPECT_EQ(Await(), Events{"closed"});
+    EXPECT_LT(Clock::Time() - start, 1) << "seconds of play";
+    EXPECT_FALSE(peer.HasCaller());
+    EXPECT_TRUE(log.Has("9992 of the 10000 candidates left out"));
+    EXPECT_EQ(std::ranges::count_if(log.Lines(Log::Level::Info),
+                                    [](auto& line) { return Contains(line, "TcpClient connect exception"); }),
+              8);
+    EXPECT_TRUE(log.Has("OnSocketClosed 且本機沒有RID"));
 }
 
 TEST_F(Login, AServerThatStaysSilentIsLeftAfterTenSecondsOfPlay) {
@@ -268,13 +294,15 @@ TEST_F(Login, APauseHoldsBothDirectionsAndReplaysEachCommandOnce) {
     const auto reply = [](int serial) {
         return fmt::format(R"(velvaro_save_progress {{"success":"1","serial":"{}"}})", serial);
     };
+    // More than may be held, in two parts, so that the answers to either part do not wait together.
     std::string keepAlive;
-    for (size_t i = 0; i <= SocketBridge::kMaxHeldCommands; ++i) keepAlive += "_pong 1\n";
+    for (size_t i = 0; i <= Quillmar::Net::kMaxWaitingLines / 2; ++i) keepAlive += "_pong 1\n";
     for (const int first : {1, 3}) {
         engine->SetPaused(true);
         Send("held 1");
         Send("held 2");
-        Deliver(reply(first) + "\n" + keepAlive + reply(first + 1));
+        Deliver(reply(first) + "\n" + keepAlive + "_pong 1");
+        Deliver(keepAlive + reply(first + 1));
         Frames();
         EXPECT_THAT(events, IsEmpty());
         EXPECT_EQ(std::ranges::count(log.Lines(Log::Level::Info), "Socket 送出:held 1"), first / 2);
@@ -287,7 +315,8 @@ TEST_F(Login, APauseHoldsBothDirectionsAndReplaysEachCommandOnce) {
     log.Has("沒有人偵聽 NotifySocketPingPong");
 }
 
-TEST_F(Login, AFloodWhilePausedEndsTheConnectionAndPlayGoesOn) {
+// Commands wait while the game is paused, and between two frames, however long a frame takes.
+TEST_F(Login, AFloodWhilePausedOrBetweenFramesEndsTheConnectionAndPlayGoesOn) {
     const auto times = [](const std::string& line, size_t count) {
         std::string lines;
         for (size_t i = 0; i < count; ++i) lines += line + "\n";
@@ -296,42 +325,74 @@ TEST_F(Login, AFloodWhilePausedEndsTheConnectionAndPlayGoesOn) {
     const std::string command = "velvaro_ad_watch_end {}";
     // What is held of a line is its key and its value; these fill the bound to the byte.
     const std::string key = "velvaro_save_progress";
-    const std::string large = key + " " + std::string(SocketBridge::kMaxHeldBytes / 512 - key.size(), 'x');
+    const std::string large = key + " " + std::string(Quillmar::Net::kMaxWaitingBytes / 512 - key.size(), 'x');
     const std::pair<std::string, bool> floods[] = {
-        {times(command, SocketBridge::kMaxHeldCommands), false},
+        {times(command, Quillmar::Net::kMaxWaitingLines), false},
         {times(large, 512), false},
-        {times(command, SocketBridge::kMaxHeldCommands + 1), true},
+        {times(command, Quillmar::Net::kMaxWaitingLines + 1), true},
         {times(command, 100'000), true},
         {times(large, 511) + large + "x\n", true},
         {times(key + " " + std::string(1 << 16, 'x'), 512), true},
     };
+    const auto warnings = [&] {
+        return std::ranges::count_if(log.Lines(Log::Level::Warning),
+                                     [](auto& line) { return Contains(line, "than can be held"); });
+    };
     int ended = 0;
-    for (const auto& [flood, ends] : floods) {
-        Relaunch();
-        Connect();
-        Deliver("CasualGame_connected");
-        Frames();
-        engine->SetPaused(true);
-        if (!ends) {
-            Deliver(flood.substr(0, flood.size() - 1));
-            engine->SetPaused(false);
-            Deliver(R"(velvaro_save_progress {"success":"1","serial":"1"})");
-            EXPECT_EQ(Await(), Events{"saved true 1"}) << "held to the bound, the connection stays";
-            EXPECT_FALSE(log.Has("than can be held"));
-            continue;
+    for (const bool paused : {true, false}) {
+        for (const auto& [flood, ends] : floods) {
+            Relaunch();
+            Connect();
+            Deliver("CasualGame_connected");
+            Frames();
+            engine->SetPaused(paused);
+            if (!ends) {
+                Deliver(flood.substr(0, flood.size() - 1));
+                engine->SetPaused(false);
+                Frames();
+                Deliver(R"(velvaro_save_progress {"success":"1","serial":"1"})");
+                EXPECT_EQ(Await(), Events{"saved true 1"}) << "held to the bound, the connection stays";
+                EXPECT_EQ(warnings(), ended);
+                continue;
+            }
+            peer.Write(flood);
+            if (paused) {
+                const auto patience = std::chrono::steady_clock::now() + 1min;
+                while (peer.ReadFrame() && std::chrono::steady_clock::now() < patience) {
+                }
+                EXPECT_LT(std::chrono::steady_clock::now(), patience) << "hung up while paused";
+                engine->SetPaused(false);
+            } else {
+                EXPECT_TRUE(Eventually([&] { return warnings() > ended; }));
+                EXPECT_TRUE(log.Has("between two frames"));
+            }
+            EXPECT_EQ(Await(), Events{"closed"});
+            EXPECT_EQ(warnings(), ++ended);
+            EXPECT_TRUE(log.Has("OnSocketClosed"));
         }
-        peer.Write(flood);
-        const auto patience = std::chrono::steady_clock::now() + 1min;
-        while (peer.ReadFrame() && std::chrono::steady_clock::now() < patience) {
-        }
-        EXPECT_LT(std::chrono::steady_clock::now(), patience) << "hung up while paused";
-        engine->SetPaused(false);
-        EXPECT_EQ(Await(), Events{"closed"});
-        EXPECT_EQ(std::ranges::count_if(log.Lines(Log::Level::Warning),
-                                        [](auto& line) { return Contains(line, "than can be held"); }),
-                  ++ended);
-        EXPECT_TRUE(log.Has("OnSocketClosed"));
     }
+}
+
+TEST_F(Login, AServerThatFloodsTheKeepAliveAndReadsNothingIsLeftAndPlayGoesOn) {
+    Connect();
+    Deliver("CasualGame_connected");
+    Frames();
+    EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
+    Deliver(R"(velvaro_login {"success":1,"rid":5})");
+    EXPECT_EQ(Await(), Events{"login true 5"});
+
+    std::string flood;
+    for (int line = 0; line < 8192; ++line) flood += "_pong 1\n";
+    const auto patience = std::chrono::steady_clock::now() + 1min;
+    size_t written = 0;
+    while (events.empty() && std::chrono::steady_clock::now() < patience && written < (size_t{1} << 30)) {
+        peer.Write(flood);
+        written += flood.size();
+        Frames();
+    }
+    EXPECT_EQ(events, Events{"offline"}) << "after " << written << " bytes of _pong";
+    EXPECT_TRUE(log.Has("more waiting to be sent"));
+    log.Has("沒有人偵聽 NotifySocketPingPong");
 }
 
 TEST_F(Login, ReceivedControlCharactersReachTheLogEscaped) {

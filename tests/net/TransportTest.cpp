@@ -16,6 +16,7 @@ using Quillmar::Tools::EventManager;
 // A clock that the test moves while the socket's threads read it.
 struct SharedTime : TimeSource {
     explicit SharedTime(const std::atomic<int64_t>& milliseconds) : now(milliseconds) {}
+    double SteadySeconds() const override { return static_cast<double>(now) / 1000; }
     UtcTime Utc() const override { return UtcTime(std::chrono::milliseconds(now)); }
     const std::atomic<int64_t>& now;
 };
@@ -98,6 +99,37 @@ TEST_F(Transport, AnEarlySendGoesOutWithTheFirstOneThatFindsTheConnectionOpen) {
     EXPECT_THAT(Take(1), ElementsAre("3978 自行中斷連線"));
 }
 
+TEST_F(Transport, WhatWaitsToBeSentIsBoundedInLinesAndBytes) {
+    // A frame costs its text, its digit and its line end. Until the connection is open, all of them wait.
+    const struct {
+        size_t frames;
+        size_t textSize;
+        bool fails;
+    } cases[] = {
+        {kMaxWaitingLines, 1, false},
+        {kMaxWaitingLines + 1, 1, true},
+        {2, kMaxWaitingBytes / 2 - 2, false},
+        {2, kMaxWaitingBytes / 2 - 1, true},
+    };
+    for (const auto& [frames, textSize, fails] : cases) {
+        TCPConnectHandler handler;
+        handler.ErrorOccurred.Add(this, [this](ISocket&, auto& error) { Note(error.what()); });
+        const std::string text(textSize, 'x');
+        for (size_t frame = 1; frame < frames; ++frame) handler.Send(text);
+        if (fails) {
+            handler.Send(text);
+            EXPECT_THAT(Take(1), ElementsAre(HasSubstr("more waiting to be sent"))) << frames << " of " << textSize;
+            continue;
+        }
+        handler.Connect("127.0.0.1", peer.Port());
+        peer.Accept();
+        ASSERT_TRUE(Eventually([&] { return handler.State() == ConnectionState::Connected; }));
+        handler.Send(text);
+        for (size_t frame = 0; frame < frames; ++frame) ASSERT_THAT(peer.ReadFrame(), Optional(SizeIs(textSize + 1)));
+        EXPECT_THAT(Take(0), IsEmpty());
+    }
+}
+
 TEST_F(Transport, ReportsAHangUpWithoutAWriteAndSurvivesSendingAfterIt) {
     Open();
     peer.HangUp();
@@ -136,6 +168,44 @@ TEST_F(Transport, KeepAliveAnswersWithTheRoundTripAndGivesEachNoticeOnce) {
     }
     EXPECT_EQ(socket.PingPongHandler().PingpongMS(), 9500);
     EXPECT_THAT(log.Lines(Log::Level::Info), Each(Not(HasSubstr("_"))));
+}
+
+TEST_F(Transport, AFloodCostsTheLogTwentyLinesASecondAndOneThatSaysWhatWasLeftOut) {
+    const auto traffic = [&] {
+        std::vector<std::string> lines;
+        for (const auto level : {Log::Level::Info, Log::Level::Warning}) {
+            for (const std::string& line : log.Lines(level))
+                if (line.starts_with("Socket ")) lines.push_back(line);
+        }
+        return lines;
+    };
+    Open();
+    std::string flood;
+    for (int line = 0; line < 10'000; ++line) flood += fmt::format("line {}\n", line);
+    peer.Write(flood);
+    Take(10'000);
+    EXPECT_THAT(traffic(), AllOf(SizeIs(QMSocket::kLoggedLinesPerSecond), Contains("Socket 收到:line 0"),
+                                 Contains(fmt::format("Socket 收到:line {}", QMSocket::kLoggedLinesPerSecond - 1))));
+
+    // What a second may cost the log in bytes: the second line of these no longer fits, the third fits again.
+    now += 1000;
+    const std::string half(QMSocket::kLoggedBytesPerSecond / 2, 'x');
+    peer.Write(half + "\n" + half + "\nshort\n");
+    Take(3);
+    size_t leftOut = 0;
+    for (int line = QMSocket::kLoggedLinesPerSecond; line < 10'000; ++line)
+        leftOut += fmt::format("收到:line {}", line).size();
+    const std::string summary = fmt::format("Socket left {} lines ({} bytes) of its traffic out of the log",
+                                            10'000 - QMSocket::kLoggedLinesPerSecond, leftOut);
+    EXPECT_THAT(traffic(),
+                AllOf(SizeIs(QMSocket::kLoggedLinesPerSecond + 3), Contains(summary), Contains("Socket 收到:short")));
+    EXPECT_EQ(std::ranges::count(traffic(), "Socket 收到:" + half), 1);
+
+    now += 1000;
+    socket.SendCommand("sent");
+    EXPECT_THAT(traffic(), AllOf(SizeIs(QMSocket::kLoggedLinesPerSecond + 5), Contains("Socket 送出:sent"),
+                                 Contains(fmt::format("Socket left 1 lines ({} bytes) of its traffic out of the log",
+                                                      ("收到:" + half).size()))));
 }
 
 using Cipher = EngineTest;
