@@ -63,8 +63,8 @@ std::string EarlierUUID() {
     const DeviceIdentity& identity = DeviceIdentity::Current();
     if (const auto address = identity.HardwareAddress(kWirelessInterface); address && address != kWithheldAddress)
         return SocketManager::NameUUIDFromBytes(*address);
-    std::string deviceId = StoredSettings::GetString(Fingerprintjs::PLAYER_PREFS_DEVICE_KEY);
-    if (deviceId.empty()) deviceId = identity.EarlierDeviceId();
+    // Not the stored device id: this version stores its own.
+    const std::string deviceId = identity.EarlierDeviceId();
     return deviceId.empty() ? std::string{} : SocketManager::NameUUIDFromBytes(deviceId);
 }
 
@@ -297,14 +297,31 @@ void SocketManager::OnFrame() {
 }
 
 void SocketManager::cmd_CasualGame_connected(const std::string&) {
+    OnLoadingProgress.Raise(LoadingProgress::CasualGame_connected);
+    SendLogin();
+}
+
+void SocketManager::SendLogin() {
     json request = json::object();
     if (!UUID().empty()) {
         request["machineid"] = UUID();
         if (RID() != -1) request["rid"] = RID();
     }
-    OnLoadingProgress.Raise(LoadingProgress::CasualGame_connected);
     SocketBridge::Instance().SendCommand(
         fmt::format("{} {}", kLogin, request.dump(-1, ' ', false, json::error_handler_t::replace)));
+}
+
+// A player of the version before the secret who then ran the first version with it was given an id that the record
+// refuses, which is stored: the id of the version before is asked for once, and kept when the record takes it.
+bool SocketManager::TryEarlierUUID() {
+    if (std::exchange(_triedEarlierUUID, true) || RID() == -1) return false;
+    std::string earlier = EarlierUUID();
+    if (earlier.empty() || earlier == UUID()) return false;
+    Log::Warning("The record refuses the machine id: the one that versions before the secret derived is tried");
+    ForTheRun<Account>().uuid = std::move(earlier);
+    SocketBridge::AddSecret(UUID());
+    SendLogin();
+    return true;
 }
 
 void SocketManager::cmd_Velvaro_login(const std::string& value) {
@@ -312,10 +329,13 @@ void SocketManager::cmd_Velvaro_login(const std::string& value) {
     const auto login = ReadLogin(reply);
     if (!login) {
         Log::Error("登入失敗:{}", SocketBridge::ForLog(TextField(reply, "message").value_or("")));
+        if (TryEarlierUUID()) return;
+        ForTheRun<Account>().uuid = StoredSettings::GetString(PREFS_KEY_UUID);
         return OnLoginSuccess.Raise(false, -1, std::nullopt);
     }
     OnLoadingProgress.Raise(LoadingProgress::Velvaro_login);
     SetRID(login->rid);
+    StoredSettings::SetString(PREFS_KEY_UUID, UUID());
     OnLoginSuccess.Raise(true, login->rid, login->progress);
     OnLoggedIn.Raise();
 }

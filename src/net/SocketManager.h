@@ -96,6 +96,8 @@ private:
 
     void cmd_CasualGame_connected(const std::string& value);
     void cmd_Velvaro_login(const std::string& value);
+    void SendLogin();
+    bool TryEarlierUUID();
     void cmd_velvaro_save_progress(const std::string& value);
     void cmd_velvaro_del_progress(const std::string& value);
     void cmd_velvaro_ad_watch_begin(const std::string&) {}
@@ -104,6 +106,7 @@ private:
     std::vector<std::string> _registeredKeys;
     bool _connectWanted = false;
     bool _deleteRequested = false;
+    bool _triedEarlierUUID = false;
     CancelSource _answerDeadline;
 
     // Guards what follows.

@@ -163,6 +163,35 @@ TEST_F(MachineId, APlayerOfTheVersionBeforeTheSecretLogsInToTheRecordThatItMade)
 // The earlier version's other roads to an id, with a store written as it left one: it logged in with the id, and its
 // first-run wipe deleted all but the record id. A player of this version who loses the id gets the one that the
 // secret makes, as before.
+// The first version with the secret stored the id that it made from it, which the record of the version before refuses.
+TEST_F(MachineId, APlayerRefusedAfterTheUpgradeFromTheVersionBeforeTheSecretLogsInAgain) {
+    const fs::path written = Build::SourceFolder() / "tests/net/fixtures/earlier-version";
+    const Account player;
+    fs::copy(written / "settings.db", player.data.Path());
+    const TempFolder records;
+    fs::copy(written / "server", records.Path());
+    const server::GameServer earlier{records.Path()};
+    PutOnDevice("etc/machine-id", "0123456789abcdef0123456789abcdef");
+    const std::string refused = SocketManager::NameUUIDFromBytes("made from the secret");
+    Store(player, [&] { StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, refused); });
+
+    LaunchAs(player, earlier);
+    EXPECT_THAT(Await(), ElementsAre(StartsWith("login true 1 ")));
+    EXPECT_TRUE(log.Has("登入失敗:the record belongs to another machine"));
+    EXPECT_TRUE(log.Has("the one that versions before the secret derived is tried"));
+    EXPECT_EQ(StoredSettings::GetString(SocketManager::PREFS_KEY_UUID), "4f77f7c0-b6b6-39a3-b462-c888c1b8a35f");
+    Seconds(30);
+    EXPECT_EQ(Await(), Events{"saved true 1"});
+
+    // A record that refuses both ids is refused, and the stored id stays.
+    PutOnDevice("etc/machine-id", std::string(32, 'e'));
+    Store(player, [&] { StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, refused); });
+    LaunchAs(player, earlier);
+    EXPECT_EQ(Await(), Events{"login false -1"});
+    EXPECT_EQ(StoredSettings::GetString(SocketManager::PREFS_KEY_UUID), refused);
+    EXPECT_EQ(SocketManager::UUID(), refused);
+}
+
 TEST_F(MachineId, AStoredRecordIdWithoutAnIdGetsTheIdThatLoggedIn) {
     const std::string kept = "5f1e6a8c-2b0d-4c3e-9a7f-1d2c3b4a5e6f";
     const std::pair<const char*, std::function<std::string()>> devices[] = {
