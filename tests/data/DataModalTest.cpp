@@ -161,6 +161,11 @@ TEST_F(Save, AValueThatTheGameCouldNotHaveWrittenReadsAsTheServersCopy) {
     LaunchWithServer();
     EXPECT_EQ(State(), played);
     for (const auto& [key, damage] : damages) EXPECT_EQ(StoredText(key), copies[key]) << key;
+
+    // Found in a launch that reaches the server, the damage costs nothing even in that run.
+    for (const auto& [key, damage] : damages) StoredSettings::Set(key, damage);
+    LaunchWithServer();
+    EXPECT_EQ(State(), played);
     log.Has("沒有人偵聽 NotifyLoginStatus");
 }
 

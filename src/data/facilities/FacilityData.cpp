@@ -21,9 +21,8 @@ bool FacilityData::Load() {
     _info.locked = _row.locked;
     if (stored.empty()) return true;
     auto flags = Split(stored, '_');
-    const bool sound = flags.size() == 3 && std::ranges::all_of(flags, [](const std::string& flag) {
-                           return flag == "0" || flag == "1";
-                       });
+    const auto isFlag = [](const std::string& flag) { return flag == "0" || flag == "1"; };
+    const bool sound = flags.size() == 3 && std::ranges::all_of(flags, isFlag);
     if (flags.size() < 3) flags.assign(3, "0");
     _info.owned = flags[0] == "1";
     _info.used = flags[1] == "1";

@@ -41,8 +41,8 @@ StoryData::StoryData() {
 }
 
 // What the game writes: a section is locked, unlocked, or read once unlocked; a chapter counts its sections and those
-// unlocked, and has redeemed nothing yet or up to the point of one of its chests. Ids that the tables no longer hold are
-// kept, as they were stored.
+// unlocked, and has redeemed nothing yet or up to the point of one of its chests. Ids that the tables no longer hold
+// are kept, as they were stored.
 void StoryData::Load() {
     const auto resetStatus = [&] {
         _status.clear();
