@@ -76,7 +76,7 @@ private:
     velvaro::JobData _jobData;
     velvaro::ClothesData _clothesData;
     velvaro::UploadProgressData _uploadProgressData;
-    velvaro::CatData _catData{_clothesData};
+    velvaro::CatData _catData{_clothesData, _customerData};
     velvaro::StarRatingData _starRatingData{_facilityInfo, _jobData, _orderMenuData};
     velvaro::BuffManager _buffManager{{&_catData, &_facilityInfo, &_jobData, &_starRatingData, &_clothesData}};
 };

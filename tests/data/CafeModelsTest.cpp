@@ -114,7 +114,9 @@ TEST_F(Recipes, FiguresAddUpTheStepsToTheLevel) {
                 ElementsAre(16, 32, 10, 22));
     EXPECT_EQ(StoredText("OM_toast"), "3");
     EXPECT_FALSE(menu.GetUpgradeData("Basic", 3));
-    EXPECT_TRUE(log.Has("OrderMenu missing upgrade data, id:tea, level:4"));
+    // A level past the last step is damage, and reads as that step.
+    EXPECT_EQ(menu.Find("tea")->Level(), 3);
+    EXPECT_TRUE(log.Has(R"(The stored "OM_tea" is damaged)"));
 }
 
 TEST_F(StarRating, RisesOneLevelAtATimeOnceAllTotalsAreMet) {

@@ -2,15 +2,46 @@
 
 #include "data/merge/MergeStore.h"
 #include "engine/core/Strings.h"
-#include "support/data/DataTest.h"
+#include "support/data/ServerTest.h"
 
 namespace velvaro {
 namespace {
 
 using testing::ElementsAre;
 
-class Save : public DataTest {
+class Save : public ServerTest {
 protected:
+    // A bit of everything, each through the game's own road.
+    static void Play() {
+        DataModal& data = Data();
+        GiveCoins(1000);
+        data.ProfileData().SetNewbie(false);
+        data.ProfileData().SetNewbieProgress(9);
+        data.ProfileData().SetStoreName("貓咖");
+        data.ProfileData().SetSkipBillFlag(1);
+        data.FacilityInfo().BuyFacility("bar1");
+        data.FacilityInfo().FindAndUnlockAllFacilityLocked(*data.FacilityInfo().Find("bar1"));
+        data.FacilityInfo().DidChangeSkin(*data.FacilityInfo().Find("bar1"));
+        data.JobData().Unlock(*data.JobData().GetJob(JobType::Waiter));
+        data.JobData().Upgrade(*data.JobData().GetJob(JobType::Waiter));
+        Cat* chef = data.JobData().Unlock(*data.JobData().GetJob(JobType::Chef));
+        GuideMissionData::ReceiveAward(*data.GuideMissionData().GetRewardDetail("everything"), false).Result();
+        data.OrderMenuData().Find("toast")->LevelUp(*data.OrderMenuData().GetUpgradeData("Basic", 1));
+        data.ClothesData().Collect("hat", 10);
+        data.ClothesData().TryLevelUpgrade("hat");
+        data.ClothesData().TryExpansionCatField();
+        chef->Equip(ClothesType::Head, data.ClothesData().CollectionProgress().at("hat"));
+        data.CatData().SaveCats();
+        data.CatData().AddUniqueCustomer("postman");
+        data.GachaData().GachaCost("Cat", 1);
+        data.GachaData().AddWathcADTimes();
+        data.StoryData().UnlockSection("s1");
+        data.StoryData().ReadSectionStory("s1");
+        for (int i = 0; i < 2; ++i) DidGuideMission(GuideMissionActionType::Order);
+        data.GuideMissionData().TryMissionCompleted();
+        data.GuideMissionData().DidReceiveAward();
+    }
+
     // Everything that the models tell about the player.
     static std::vector<std::string> State() {
         std::vector<std::string> lines;
@@ -67,34 +98,74 @@ TEST_F(Save, AFreshOneSurvivesARelaunch) {
 }
 
 TEST_F(Save, AWellPlayedOneSurvivesARelaunch) {
-    DataModal& data = Data();
-    GiveCoins(1000);
-    data.ProfileData().SetNewbie(false);
-    data.ProfileData().SetNewbieProgress(9);
-    data.ProfileData().SetStoreName("貓咖");
-    data.ProfileData().SetSkipBillFlag(1);
-    data.FacilityInfo().BuyFacility("bar1");
-    data.FacilityInfo().FindAndUnlockAllFacilityLocked(*data.FacilityInfo().Find("bar1"));
-    data.FacilityInfo().DidChangeSkin(*data.FacilityInfo().Find("bar1"));
-    data.JobData().Unlock(*data.JobData().GetJob(JobType::Waiter));
-    data.JobData().Upgrade(*data.JobData().GetJob(JobType::Waiter));
-    Cat* chef = data.JobData().Unlock(*data.JobData().GetJob(JobType::Chef));
-    GuideMissionData::ReceiveAward(*data.GuideMissionData().GetRewardDetail("everything"), false).Result();
-    data.OrderMenuData().Find("toast")->LevelUp(*data.OrderMenuData().GetUpgradeData("Basic", 1));
-    data.ClothesData().Collect("hat", 10);
-    data.ClothesData().TryLevelUpgrade("hat");
-    data.ClothesData().TryExpansionCatField();
-    chef->Equip(ClothesType::Head, data.ClothesData().CollectionProgress().at("hat"));
-    data.CatData().SaveCats();
-    data.CatData().AddUniqueCustomer("postman");
-    data.GachaData().GachaCost("Cat", 1);
-    data.GachaData().AddWathcADTimes();
-    data.StoryData().UnlockSection("s1");
-    data.StoryData().ReadSectionStory("s1");
-    for (int i = 0; i < 2; ++i) DidGuideMission(GuideMissionActionType::Order);
-    data.GuideMissionData().TryMissionCompleted();
-    data.GuideMissionData().DidReceiveAward();
+    Play();
     ExpectRelaunchChangesNothing();
+}
+
+// Values that parse, but that the game never writes: each is damaged as an unreadable one is. A launch without the
+// server sends nothing in their place, the next launch with it reads the server's copy, and that copy is what a new
+// device gets back.
+TEST_F(Save, AValueThatTheGameCouldNotHaveWrittenReadsAsTheServersCopy) {
+    const std::pair<std::string, StoredSettings::Value> damages[] = {
+        {"Velvaro_Money", -7},
+        {"Velvaro_NewbieProgress", -7},
+        {"Velvaro_BillSkip", 2},
+        {"Velvaro_StoreName", ""},
+        {"CatData", "1,Bo"},
+        {"UNIQUE_CAT_BODY_KEY", "black;black"},
+        // A customer that the tables do not know.
+        {"UNIQUE_CUSTOMER_KEY", "postman;stranger"},
+        {"JobData", "1,1,1;2,0,1"},
+        {"CL_hat", "99,0"},
+        {"CL_DRESS_UP", 99},
+        // A second oven in use.
+        {"FA_oven1", "1_1_0"},
+        {"FA_bar1", "1_1"},
+        {"OM_toast", 4},
+        {"OM_NEW", R"(["toast","toast","cake"])"},
+        {"StarRating_Index", -7},
+        {"Divination_Gacha", "-3,2"},
+        {"Divination_GachaTimes", R"({"Cat":99,"Dog":1})"},
+        {"Divination_DailyGachaTimestamp", "-5"},
+        {"COLLECTIONED_STORIES_RECORD_STATUS", R"({"s1":{"Locked":true,"Read":true}})"},
+        {"COLLECTIONED_STORIES_RECORD_PROGRESS", R"({"c1":[3,1,3]})"},
+    };
+    LaunchWithServer();
+    Play();
+    PlayWithServer(31);
+    const auto played = State();
+    std::map<std::string, std::string> copies;
+    for (const auto& [key, damage] : damages) {
+        copies[key] = StoredText(key);
+        ASSERT_FALSE(copies[key].empty()) << key;
+        StoredSettings::Set(key, damage);
+    }
+
+    LaunchOffline();
+    State();
+    for (const auto& [key, damage] : damages) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(log.Has(fmt::format(R"(The stored "{}" is damaged)", key)));
+        EXPECT_THAT(StoredText("KEY_BUFFER"), testing::Not(testing::HasSubstr(key + "\":")));
+    }
+    // Which of two ovens in use is the damaged one cannot be told.
+    EXPECT_TRUE(log.Has(R"(The stored "FA_oven0" is damaged)"));
+    EXPECT_TRUE(log.Has("裝扮等級超過最大等級, 裝扮:hat, 等級:99"));
+
+    LaunchWithServer();
+    EXPECT_EQ(State(), played);
+    for (const auto& [key, damage] : damages) EXPECT_EQ(StoredText(key), copies[key]) << key;
+    PlayWithServer(31);
+
+    StoredSettings::DeleteAll();
+    LaunchWithServer();
+    EXPECT_EQ(State(), played);
+    for (const auto& [key, damage] : damages) EXPECT_EQ(StoredText(key), copies[key]) << key;
+
+    // Found in a launch that reaches the server, the damage costs nothing even in that run.
+    for (const auto& [key, damage] : damages) StoredSettings::Set(key, damage);
+    LaunchWithServer();
+    EXPECT_EQ(State(), played);
 }
 
 TEST_F(Save, NoTextStopsTheGameFromStarting) {
@@ -140,7 +211,6 @@ TEST_F(Save, WhatCanBeReadOfDamagedTextsIsKept) {
 
 // As an edited or restored store, or a disk that gave out, leaves the balance.
 TEST_F(Save, ABalanceReadsAsTheWholeNumberItHoldsAndAsNothingOtherwise) {
-    log.ExpectAnyErrors();
     using Stored = std::variant<int64_t, double, std::string>;
     const std::tuple<const char*, Stored, int> cases[] = {
         {"text", "3000", 3000},
@@ -168,27 +238,31 @@ TEST_F(Save, ABalanceReadsAsTheWholeNumberItHoldsAndAsNothingOtherwise) {
         const std::string stored = StoredText("Velvaro_Money");
         EXPECT_EQ(Coins(), coins);
         EXPECT_EQ(StoredSettings::HasKey("Velvaro_Money_DAMAGED"), coins == 0);
-        if (coins == 0) EXPECT_EQ(StoredText("Velvaro_Money_DAMAGED"), stored);
+        if (coins != 0) continue;
+        EXPECT_EQ(StoredText("Velvaro_Money_DAMAGED"), stored);
+        EXPECT_TRUE(log.Has(R"(The stored "Velvaro_Money" is damaged)"));
     }
 }
 
 TEST_F(Save, ACatFoundInTwoJobsLeavesTheSecondAsIfNeverUnlocked) {
-    log.ExpectAnyErrors();
     StoredSettings::SetString("JobData", "1,0,2");
     const auto reached = State();
+    EXPECT_TRUE(log.Has("The stored cats lack the employed cat 2"));
     StartWithDamaged("JobData", "1,0,2;2,1,2");
     EXPECT_EQ(State(), reached);
 }
 
 TEST_F(Save, AnIndexOutsideItsTableIsBroughtBackIn) {
-    log.ExpectAnyErrors();
     for (const int index : {-5, 2'000'000'000}) {
         Relaunch();
         const auto keys = {"StarRating_Index", "GuideMission_Index", "GuideMission_CompleteIndex", "CL_DRESS_UP",
                            "OM_toast"};
         for (const std::string key : keys) StoredSettings::SetInt(key, index);
         State();
-        for (const std::string key : keys) EXPECT_EQ(StoredText(key + "_DAMAGED"), std::to_string(index)) << key;
+        for (const std::string key : keys) {
+            EXPECT_EQ(StoredText(key + "_DAMAGED"), std::to_string(index)) << key;
+            EXPECT_TRUE(log.Has(fmt::format(R"(The stored "{}" is damaged)", key))) << key;
+        }
         EXPECT_EQ(Data().StarRatingData().Detail().Name, index < 0 ? "One" : "Three");
         EXPECT_EQ(Data().GuideMissionData().Detail().Index(), index < 0 ? 1 : 7);
     }

@@ -53,8 +53,9 @@ int OfflineEarnings::GetNowEarnMoney() const {
 }
 
 void OfflineEarnings::CalculateOfflineEarn() {
-    // A damaged time could pay for decades away.
-    if (!StoredSettings::HasKey(PREFS_KEY_LAST_TIME_STAMP) || Stored::IsDamagedInt(PREFS_KEY_LAST_TIME_STAMP)) {
+    // A damaged time could pay for decades away. One later than now is a clock that was set back, and is no damage.
+    const auto sound = [] { return StoredSettings::GetInt(PREFS_KEY_LAST_TIME_STAMP, -1) >= 0; };
+    if (!StoredSettings::HasKey(PREFS_KEY_LAST_TIME_STAMP) || !Stored::Checked(PREFS_KEY_LAST_TIME_STAMP, sound)) {
         Log::Warning("沒有本機時間戳被重新");
         SetTimeStamp(Now());
         StoredSettings::Save();

@@ -2,6 +2,7 @@
 
 #include "cafe/sound/AudioManagerEnvironmentSFX.h"
 #include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 
@@ -35,8 +36,9 @@ void AudioManager::Describe(ComponentSchema& s) {
 
 void AudioManager::OnCreate() {
     SetInstance(this);
-    _musicFlag = SavedPrefsEx::GetInt(PREFS_KEY_MUSIC, 1);
-    _soundFlag = SavedPrefsEx::GetInt(PREFS_KEY_SOUND, 1);
+    // A switch is on or off.
+    _musicFlag = Stored::ReadInt(PREFS_KEY_MUSIC, 1, 0, 1);
+    _soundFlag = Stored::ReadInt(PREFS_KEY_SOUND, 1, 0, 1);
     _gameBGMAudioSource = &GetNode().Add<AudioSource>();
     _soundOneShotSource = &GetNode().Add<AudioSource>();
     for (auto& channel : _soundAudioSources) channel = &GetNode().Add<AudioSource>();

@@ -10,6 +10,7 @@
 #include "data/DataModal.h"
 #include "data/analytics/LogEventHelper.h"
 #include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "platform/StoredSettings.h"
@@ -179,7 +180,8 @@ void TableManager::SetCheckout(int tableID, bool showDialog) {
 }
 
 void TableManager::CheckoutBill(const Table& table, bool showDialog) {
-    const int serial = SaturatingAdd(StoredSettings::GetInt(PREFS_KEY_BILL_SERIAL), 1);
+    // Bills are numbered from 1 up.
+    const int serial = SaturatingAdd(Stored::ReadInt(PREFS_KEY_BILL_SERIAL, 0, 0), 1);
     SavedPrefsEx::SetInt(PREFS_KEY_BILL_SERIAL, serial);
     Bill bill(serial, table.CurrentTotalSeats, table.TotalOrderFoods,
               DataModal::Instance().BuffManager().Checkout_Revenue);

@@ -30,10 +30,19 @@ std::vector<Skill> DrawSkills(const CatSOData& breed) {
 
 }  // namespace
 
-MetIds::MetIds(std::string_view key) : _key(key) {
-    for (const std::string& id : Stored::ReadList(key, CatData::SEPARATOR)) {
-        if (!Contains(id)) _ids.push_back(id);
-    }
+MetIds::MetIds(std::string_view key, const std::function<bool(std::string_view)>& known) : _key(key) {
+    // The game adds an id only once, and only one that its tables know.
+    const auto read = [&] {
+        _ids.clear();
+        if (StoredSettings::GetString(key).empty()) return true;
+        bool sound = true;
+        for (const std::string& id : Split(StoredSettings::GetString(key), CatData::SEPARATOR)) {
+            sound = sound && known(id) && !Contains(id);
+            if (known(id) && !Contains(id)) _ids.push_back(id);
+        }
+        return sound;
+    };
+    if (!Stored::Checked(key, read)) StoreList(_key, _ids);
 }
 
 void MetIds::Add(std::string_view id) {
@@ -42,13 +51,31 @@ void MetIds::Add(std::string_view id) {
     StoreList(_key, _ids);
 }
 
-CatData::CatData(const ClothesData& clothesData) {
-    for (const std::string& piece : Stored::ReadList(KEY, SEPARATOR)) {
+CatData::CatData(const ClothesData& clothesData, const CustomerData& customerData)
+    : _uniqueCatsBody(UNIQUE_CAT_BODY_KEY,
+                      [this](std::string_view body) { return FindRow(_catSO.Cats, &CatSOData::BodyType, body); }),
+      _uniqueCustomers(UNIQUE_CUSTOMER_KEY,
+                       [&](std::string_view id) { return customerData.GetCustomer(id) != nullptr; }) {
+    if (Stored::Checked(KEY, [&] { return LoadCats(clothesData); })) return;
+    std::vector<std::string> pieces;
+    for (const Cat* cat : _cats) pieces.push_back(cat->GetSaveString());
+    StoreList(KEY, pieces);
+}
+
+// Reads what can be read of each stored cat, and tells whether all of it could.
+bool CatData::LoadCats(const ClothesData& clothesData) {
+    _cats.clear();
+    _everyCat.clear();
+    _lastSerial = 0;
+    bool sound = true;
+    if (StoredSettings::GetString(KEY).empty()) return true;
+    for (const std::string& piece : Split(StoredSettings::GetString(KEY), SEPARATOR)) {
         auto [cat, intact] = Cat::LoadFromString(piece, _catSO, clothesData);
         const bool usable = cat && !GetCat(cat->Serial());
         if (usable) _cats.push_back(&Keep(std::move(cat)));
-        if (!usable || !intact) Stored::KeepDamaged(KEY);
+        sound = sound && usable && intact;
     }
+    return sound;
 }
 
 Cat* CatData::GetCat(int serial) const {

@@ -3,6 +3,7 @@
 
 #include "data/buffs/BuffData.h"
 #include "data/cats/Cat.h"
+#include "data/customers/CustomerData.h"
 
 namespace velvaro {
 
@@ -20,7 +21,8 @@ struct CatSODataComparer {
 // Ids that have been met, stored in the order in which they first were.
 class MetIds {
 public:
-    explicit MetIds(std::string_view key);
+    // An id that is not known, or met twice, damages the stored list.
+    MetIds(std::string_view key, const std::function<bool(std::string_view)>& known);
 
     bool Contains(std::string_view id) const { return std::ranges::count(_ids, id) > 0; }
     const std::vector<std::string>& Ids() const { return _ids; }
@@ -38,7 +40,7 @@ public:
     static constexpr std::string_view UNIQUE_CUSTOMER_KEY = "UNIQUE_CUSTOMER_KEY";
     static constexpr char SEPARATOR = ';';
 
-    explicit CatData(const ClothesData& clothesData);
+    CatData(const ClothesData& clothesData, const CustomerData& customerData);
 
     // A re-rolled cat moves to the end.
     const std::vector<Cat*>& Cats() const { return _cats; }
@@ -75,6 +77,7 @@ private:
     Cat& RouletteCat(std::string_view gachaCat, Cat* cat);
     Cat& RouletteCat(const CatSOData& breed, Cat* cat);
     Cat& Keep(std::unique_ptr<Cat> cat);
+    bool LoadCats(const ClothesData& clothesData);
 
     CatSO _catSO = ResourcesLoadSO<CatSO>();
     ColorSO _colorSO = ResourcesLoadSO<ColorSO>();
@@ -82,8 +85,8 @@ private:
     std::vector<std::unique_ptr<Cat>> _everyCat;
     std::vector<Cat*> _cats;
     int _lastSerial = 0;
-    MetIds _uniqueCatsBody{UNIQUE_CAT_BODY_KEY};
-    MetIds _uniqueCustomers{UNIQUE_CUSTOMER_KEY};
+    MetIds _uniqueCatsBody;
+    MetIds _uniqueCustomers;
 };
 
 }  // namespace velvaro

@@ -37,18 +37,23 @@ void ClothesData::AddCatalogue(ClothesType type, const std::vector<Row>& rows) {
     }
 }
 
+// "level,fragments", as the game writes it; each part that cannot be read is 0.
 void ClothesData::LoadState(AccessoryBase& item) const {
     const std::string key = GetStoragePath(item.Id);
-    const auto stored = Stored::ReadNumbers(key, ',', 2, 0);
-    item.Level = stored[0];
-    item.Progress = {stored[1], kOutOfReach};
-    item.Skill = {item.SkillID, 0};
-
     const auto& steps = GetClothingLevelDetail(item.SkillID);
-    if (item.Level >= Count(steps)) {
-        Log::Error("裝扮等級超過最大等級, 裝扮:{}, 等級:{}, 最大等級:{}", item.Id, item.Level, steps.size());
-        return Stored::KeepDamaged(key);
-    }
+    int level = 0, fragments = 0;
+    Stored::Checked(key, [&] {
+        const auto parts = Split(StoredSettings::GetString(key, "0,0"), ',');
+        const auto stored = [&](size_t at) { return at < parts.size() ? ParseInt(parts[at]) : std::nullopt; };
+        level = std::max(stored(0).value_or(0), 0);
+        fragments = std::max(stored(1).value_or(0), 0);
+        return parts.size() == 2 && stored(0) == level && stored(1) == fragments && level < Count(steps);
+    });
+    item.Level = level;
+    item.Progress = {fragments, kOutOfReach};
+    item.Skill = {item.SkillID, 0};
+    if (item.Level >= Count(steps))
+        return Log::Error("裝扮等級超過最大等級, 裝扮:{}, 等級:{}, 最大等級:{}", item.Id, item.Level, steps.size());
     item.Progress[1] = steps[item.Level].UpgradeCost;
     item.Skill.Value = steps[item.Level].SkillValue;
 }

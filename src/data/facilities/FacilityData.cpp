@@ -8,17 +8,33 @@
 
 namespace velvaro {
 
-FacilityData::FacilityData(FacilityInfoDetail info) : _info(std::move(info)) {
+FacilityData::FacilityData(FacilityInfoDetail info) : _info(std::move(info)), _row(_info) {
+    if (!Stored::Checked(StorageKey(), [this] { return Load(); })) Save();
+}
+
+// "owned_used_locked", each 1 or 0; nothing stored means the row's own. What the game never writes is read as far as it
+// goes, and as nothing owned, used or locked when it has fewer than three parts.
+bool FacilityData::Load() {
     const std::string stored = StoredSettings::GetString(StorageKey());
-    if (stored.empty()) return;
+    _info.owned = _row.owned;
+    _info.used = _row.used;
+    _info.locked = _row.locked;
+    if (stored.empty()) return true;
     auto flags = Split(stored, '_');
-    if (flags.size() < 3) {
-        Stored::KeepDamaged(StorageKey());
-        flags.assign(3, "0");
-    }
+    const auto isFlag = [](const std::string& flag) { return flag == "0" || flag == "1"; };
+    const bool sound = flags.size() == 3 && std::ranges::all_of(flags, isFlag);
+    if (flags.size() < 3) flags.assign(3, "0");
     _info.owned = flags[0] == "1";
     _info.used = flags[1] == "1";
     _info.locked = flags[2] == "1";
+    return sound;
+}
+
+bool FacilityData::TakeCopyOfUse() {
+    // A use that the table gives is none of the damage.
+    if (!StoredSettings::HasKey(StorageKey())) return false;
+    bool inDoubt = true;
+    return Stored::Checked(StorageKey(), [&] { return Load() && !std::exchange(inDoubt, false); });
 }
 
 void FacilityData::Buy() {

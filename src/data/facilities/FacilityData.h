@@ -36,13 +36,18 @@ public:
     void Unlock() { Change(_info.locked, false); }
     void StartUse() { Change(_info.used, true); }
     void EndUse() { Change(_info.used, false); }
+    // Its use is damaged, as that of another variant of its type: true when it has read the server's copy instead.
+    bool TakeCopyOfUse();
 
 private:
     std::string StorageKey() const { return "FA_" + Id(); }
+    // Whether what is stored is what the game writes.
+    bool Load();
     void Change(bool& flag, bool value);
     void Save() const;
 
     FacilityInfoDetail _info;
+    const FacilityInfoDetail _row;
 };
 
 }  // namespace velvaro

@@ -23,6 +23,7 @@ FacilityInfo::FacilityInfo() {
         }
         _list.insert(_list.end(), members.begin(), members.end());
     }
+    for (const FacilityInfoDetail& row : rows) UseOneAtMost(row.type);
     for (const FacilityInfoDetail& row : rows) UseDefaultIfNoneIsUsed(row.type);
     for (const FacilityData* facility : _list) FindAndUnlockAllFacilityLocked(*facility);
 }
@@ -91,6 +92,19 @@ void FacilityInfo::RefreshSkillBuff() {
         if (facility->Owned()) skills.push_back(facility->Skills());
     }
     SummarizeSkillBuff(skills);
+}
+
+// Only one piece of a type stands in its place, so two in use are damage, and which of them is cannot be told: each
+// reads as the server's copy, and where that leaves more than one in use, the first stays.
+void FacilityInfo::UseOneAtMost(std::string_view type) {
+    const auto inUse = [&] {
+        auto variants = FindAll(type);
+        std::erase_if(variants, std::not_fn(&FacilityData::Used));
+        return variants;
+    };
+    if (inUse().size() < 2) return;
+    for (FacilityData* variant : inUse()) variant->TakeCopyOfUse();
+    for (FacilityData* variant : inUse() | std::views::drop(1)) variant->EndUse();
 }
 
 void FacilityInfo::UseDefaultIfNoneIsUsed(std::string_view type) {

@@ -41,6 +41,7 @@ public:
 
 private:
     FacilityData& Get(std::string_view id) const;
+    void UseOneAtMost(std::string_view type);
     void UseDefaultIfNoneIsUsed(std::string_view type);
     void UseOnly(FacilityData& data);
 

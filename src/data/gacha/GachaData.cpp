@@ -27,15 +27,19 @@ std::string StampKey() {
     return GachaData::GetStoragePath(GachaData::GACHA_DAILY_TS);
 }
 
+// Nothing stored, or an empty text, means no stamp yet.
 std::optional<int64_t> ReadDailyTimestamp() {
-    const std::string text = StoredSettings::GetString(StampKey());
-    if (text.empty()) return std::nullopt;
-    double stamp = -1;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, stamp).ptr == end && stamp >= 0 && stamp < kLatestStamp)
-        return static_cast<int64_t>(stamp);
-    Stored::KeepDamaged(StampKey());
-    return std::nullopt;
+    std::optional<int64_t> stamp;
+    Stored::Checked(StampKey(), [&] {
+        const std::string text = StoredSettings::GetString(StampKey());
+        stamp.reset();
+        double seconds = -1;
+        const char* end = text.data() + text.size();
+        if (std::from_chars(text.data(), end, seconds).ptr == end && seconds >= 0 && seconds < kLatestStamp)
+            stamp = static_cast<int64_t>(seconds);
+        return text.empty() || stamp;
+    });
+    return stamp;
 }
 
 void RefreshDailyTimestamp() {
@@ -44,8 +48,21 @@ void RefreshDailyTimestamp() {
 
 }  // namespace
 
-GachaData::GachaData() : _gachaTimes(Stored::ReadCounts(GetStoragePath(GACHA_TIMES))) {
+GachaData::GachaData() {
+    // A type draws no more often in a day than its steps allow, and only the types of the table are drawn.
+    const std::string timesKey = GetStoragePath(GACHA_TIMES);
+    const bool sound = Stored::Checked(timesKey, [&] {
+        _gachaTimes.clear();
+        bool known = true;
+        for (const auto& [type, times] : Stored::ReadCounts(timesKey)) {
+            const auto* frequency = FindRow(_gachaFrequencySO.Frequences, &GachaFrequency::GachaType, type);
+            known = known && frequency && times <= Count(frequency->Details);
+            if (frequency) _gachaTimes[type] = std::min(times, Count(frequency->Details));
+        }
+        return known;
+    });
     if (_gachaTimes.empty()) ZeroTimes();
+    if (!sound) SaveTimes();
     // No draw leaves fewer than no tickets, so a balance below 0 is damage and reads as 0.
     const auto stored = Stored::ReadNumbers(GetStoragePath(GACHA_DATA), ',', 2, 0);
     _tickets = stored[0];

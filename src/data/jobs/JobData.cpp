@@ -17,6 +17,15 @@ constexpr auto kUnknownJob = "找不到職位:{}";
 }  // namespace
 
 JobData::JobData() {
+    if (!Stored::Checked(KEY, [this] { return LoadJobs(); })) Save();
+}
+
+bool JobData::LoadJobs() {
+    _catToJob.clear();
+    for (Job& job : _jobs) {
+        job.Level = -1;
+        job.Cats.clear();
+    }
     bool intact = true;
     for (const std::string& piece : Stored::ReadList(KEY, ';')) intact = LoadJob(piece) && intact;
     // A job is unlocked together with its first slot, so one left without a cat is locked: its level would count in
@@ -26,7 +35,7 @@ JobData::JobData() {
         job.Level = -1;
         intact = false;
     }
-    if (!intact) Stored::KeepDamaged(KEY);
+    return intact;
 }
 
 // Reads "type,level,serials..." as far as it makes sense, and tells whether all of it did.

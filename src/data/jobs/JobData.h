@@ -59,6 +59,8 @@ public:
     Signal<JobType, int /*slot*/, Cat&> OnChangeEmployee;
 
 private:
+    // Whether the stored record is what the game writes; what can be read of it is read either way.
+    bool LoadJobs();
     bool LoadJob(const std::string& text);
     void Save() const;
     std::vector<const Employee*> SlotsOf(JobType type) const;

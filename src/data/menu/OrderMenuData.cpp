@@ -19,10 +19,18 @@ OrderMenuData::OrderMenuData() {
         _typeList[isDrink ? OrderMenuGroup::Drink : OrderMenuGroup::Food].push_back(_list.back());
     }
 
-    _newResearchRecipe = Stored::ReadTextArray(NEW_RESEARCH_NAME);
-    for (const std::string& id : _newResearchRecipe) {
-        if (OrderMenuDetailData* recipe = Find(id)) recipe->NewResearch();
-    }
+    // A recipe is marked once, when it is first obtained, and the marks name recipes of the table.
+    const bool sound = Stored::Checked(NEW_RESEARCH_NAME, [this] {
+        _newResearchRecipe.clear();
+        bool known = true;
+        for (const std::string& id : Stored::ReadTextArray(NEW_RESEARCH_NAME)) {
+            known = known && Find(id) && std::ranges::count(_newResearchRecipe, id) == 0;
+            if (Find(id) && std::ranges::count(_newResearchRecipe, id) == 0) _newResearchRecipe.push_back(id);
+        }
+        return known;
+    });
+    if (!sound) SavedPrefsEx::SetString(NEW_RESEARCH_NAME, Stored::ToJson(_newResearchRecipe));
+    for (const std::string& id : _newResearchRecipe) Find(id)->NewResearch();
 }
 
 OrderMenuData::Recipes OrderMenuData::GetCraftableList(OrderMenuGroup group) const {

@@ -6,9 +6,19 @@
 #include "engine/core/Log.h"
 
 namespace velvaro {
+namespace {
+
+// A recipe rises by the steps of its table, so it reaches no level beyond the last of them.
+int HighestLevel(std::span<const OrderMenuLevelInfoDetail> steps) {
+    int level = 1;
+    for (const OrderMenuLevelInfoDetail& step : steps) level = std::max(level, step.Level);
+    return level;
+}
+
+}  // namespace
 
 OrderMenuDetailData::OrderMenuDetailData(OrderMenuDetail info, std::span<const OrderMenuLevelInfoDetail> steps)
-    : _info(std::move(info)), _level(Stored::ReadInt(GetStoragePath(), 0, 0, LevelMax())), _isNew(Locked()) {
+    : _info(std::move(info)), _level(Stored::ReadInt(GetStoragePath(), 0, 0, HighestLevel(steps))), _isNew(Locked()) {
     for (int level = 2; level <= _level; ++level) {
         if (const auto* step = FindRow(steps, &OrderMenuLevelInfoDetail::Level, level)) {
             Apply(*step);

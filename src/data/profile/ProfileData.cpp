@@ -1,17 +1,32 @@
 #include "data/profile/ProfileData.h"
 
 #include "data/analytics/LogEventHelper.h"
+#include "data/common/UtilsClass.h"
 #include "data/storage/SavedPrefsEx.h"
 #include "data/storage/StoredValues.h"
+#include "engine/core/Strings.h"
 #include "platform/StoredSettings.h"
 
 namespace velvaro {
+namespace {
+
+constexpr std::string_view kDefaultStoreName = "MyCafe";
+// As long as the name fields let a name be.
+constexpr int kLongestStoreName = 6;
+
+// As the game names a store: the default, or what a name field lets through.
+bool IsStoreName(std::string_view name) {
+    return name == kDefaultStoreName || (!name.empty() && Utf16Length(name) <= kLongestStoreName &&
+                                         !UtilsClass::ContainsSpecialCharactersOrEmoji(name));
+}
+
+}  // namespace
 
 // Writing the values back puts them into every run's first upload.
 ProfileData::ProfileData() {
     SetMoney(Stored::ReadInt(PREFS_KEY_MONEY, 0, 0));
     SetNewbie(StoredNewbie());
-    SetNewbieProgress(StoredSettings::GetInt(PREFS_KEY_NEWBIE_PROGRESS));
+    SetNewbieProgress(Stored::ReadInt(PREFS_KEY_NEWBIE_PROGRESS, 0, 0));
 }
 
 bool ProfileData::StoredNewbie() {
@@ -43,8 +58,15 @@ void ProfileData::SetNewbieProgress(int step) {
     SavedPrefsEx::SetInt(PREFS_KEY_NEWBIE_PROGRESS, step);
 }
 
-std::string ProfileData::StoreName() const {
-    return StoredSettings::GetString(PREFS_KEY_STORE_NAME, "MyCafe");
+std::string ProfileData::StoreName() {
+    std::string name;
+    if (Stored::Checked(PREFS_KEY_STORE_NAME, [&] {
+            name = StoredSettings::GetString(PREFS_KEY_STORE_NAME, kDefaultStoreName);
+            return IsStoreName(name);
+        }))
+        return name;
+    SavedPrefsEx::SetString(PREFS_KEY_STORE_NAME, std::string(kDefaultStoreName));
+    return std::string(kDefaultStoreName);
 }
 
 void ProfileData::SetStoreName(std::string name) {
@@ -52,8 +74,10 @@ void ProfileData::SetStoreName(std::string name) {
     OnStoreNameChanged.Raise();
 }
 
-int ProfileData::SkipBillFlag() const {
-    return StoredSettings::GetInt(PREFS_KEY_BILL_SKIP);
+int ProfileData::SkipBillFlag() {
+    const int flag = Stored::ReadInt(PREFS_KEY_BILL_SKIP, 0, 0, 1);
+    if (StoredSettings::GetInt(PREFS_KEY_BILL_SKIP) != flag) SetSkipBillFlag(flag);
+    return flag;
 }
 
 void ProfileData::SetSkipBillFlag(int flag) {

@@ -32,10 +32,11 @@ public:
     int NewbieProgress() const { return _newbieProgress; }
     void SetNewbieProgress(int step);
 
-    std::string StoreName() const;
+    // A damaged name or flag reads as the server's copy, or else as the default, which is then stored.
+    std::string StoreName();
     void SetStoreName(std::string name);
     // 1 when a skipped checkout pays without showing the bill.
-    int SkipBillFlag() const;
+    int SkipBillFlag();
     void SetSkipBillFlag(int flag);
 
     Signal<int> OnMoneyUpdate;

@@ -40,24 +40,53 @@ StoryData::StoryData() {
     RefreshTriggerableStories();
 }
 
+// What the game writes: a section is locked, unlocked, or read once unlocked; a chapter counts its sections and those
+// unlocked, and has redeemed nothing yet or up to the point of one of its chests. Ids that the tables no longer hold
+// are kept, as they were stored.
 void StoryData::Load() {
-    for (const auto& [id, section] : _sections) _status[id] = {};
-    Stored::ReadObject(StorageKey("STATUS"), [&](const std::string& id, const Json& status) {
-        if (!HasFlag(status, "Locked") || !HasFlag(status, "Read")) return false;
-        _status[id] = {status["Locked"], status["Read"]};
-        return true;
-    });
+    const auto resetStatus = [&] {
+        _status.clear();
+        for (const auto& [id, section] : _sections) _status[id] = {};
+    };
+    resetStatus();
+    Stored::ReadObject(
+        StorageKey("STATUS"),
+        [&](const std::string& id, const Json& status) {
+            if (!HasFlag(status, "Locked") || !HasFlag(status, "Read")) return false;
+            // Only a section that has been unlocked is read.
+            _status[id] = {status["Locked"] && !status["Read"], status["Read"]};
+            return !(status["Locked"] && status["Read"]);
+        },
+        resetStatus);
 
     // Counting the sections here keeps a chapter's chests within reach when its stored progress is lost.
-    for (const auto& [id, chapter] : _chapters)
-        _progresses[id] = {0, CountUnlocked(*chapter), Count(chapter->Sections)};
-    Stored::ReadObject(StorageKey("PROGRESS"), [&](const std::string& id, const Json& progress) {
-        if (!progress.is_array() || progress.size() != 3 ||
-            !std::all_of(progress.begin(), progress.end(), Stored::IsCount))
-            return false;
-        _progresses[id] = {progress[0], progress[1], progress[2]};
-        return true;
-    });
+    const auto resetProgress = [&] {
+        _progresses.clear();
+        for (const auto& [id, chapter] : _chapters)
+            _progresses[id] = {0, CountUnlocked(*chapter), Count(chapter->Sections)};
+    };
+    resetProgress();
+    Stored::ReadObject(
+        StorageKey("PROGRESS"),
+        [&](const std::string& id, const Json& stored) {
+            if (!stored.is_array() || stored.size() != 3 || !std::all_of(stored.begin(), stored.end(), Stored::IsCount))
+                return false;
+            const StoryChapterProgress progress{stored[0], stored[1], stored[2]};
+            const bool known = _chapters.count(id);
+            if (known && !CouldBe(*_chapters.at(id), progress)) return false;
+            _progresses[id] = progress;
+            return true;
+        },
+        resetProgress);
+}
+
+bool StoryData::CouldBe(const StoryChapter& chapter, const StoryChapterProgress& progress) const {
+    const auto chests = ChestsOf(chapter);
+    const bool redeemable = progress.redeemed == 0 || std::ranges::any_of(chests, [&](const StoryRewardSOData* chest) {
+                                return chest->ProgressPoint == progress.redeemed;
+                            });
+    return redeemable && progress.redeemed <= progress.unlocked && progress.unlocked <= progress.total &&
+           progress.total == Count(chapter.Sections);
 }
 
 void StoryData::Save() const {

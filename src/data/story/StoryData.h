@@ -60,6 +60,8 @@ private:
     void Load();
     void RefreshTriggerableStories();
     int CountUnlocked(const StoryChapter& chapter) const;
+    // Whether the game could have stored this progress for the chapter.
+    bool CouldBe(const StoryChapter& chapter, const StoryChapterProgress& progress) const;
     std::vector<const StoryRewardSOData*> ChestsOf(const StoryChapter& chapter) const;
 
     std::vector<StorySerial> _list = ResourcesLoadSO<StorySO>().SerialStories;

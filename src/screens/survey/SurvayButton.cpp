@@ -3,6 +3,7 @@
 #include "data/DataModal.h"
 #include "data/common/RedDotEventSender.h"
 #include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
 #include "engine/core/Clock.h"
 #include "platform/StoredSettings.h"
 #include "screens/main/MainGameOverlayUI.h"
@@ -40,7 +41,7 @@ void SurvayButton::Describe(ComponentSchema& s) {
 
 void SurvayButton::OnCreate() {
     SetInstance(this);
-    _survayButtonStatus = static_cast<Status>(SavedPrefsEx::GetInt(PREFS_KEY_SURVAY_STATUS));
+    _survayButtonStatus = static_cast<Status>(Stored::ReadInt(PREFS_KEY_SURVAY_STATUS, 0, 0, 2));
     GetNode().SetActive(IsNeedShow());
 }
 
