@@ -11,12 +11,10 @@ namespace velvaro {
 namespace {
 
 constexpr std::string_view kDefaultStoreName = "MyCafe";
-// As long as the name fields let a name be.
-constexpr int kLongestStoreName = 6;
 
 // As the game names a store: the default, or what a name field lets through.
 bool IsStoreName(std::string_view name) {
-    return name == kDefaultStoreName || (!name.empty() && Utf16Length(name) <= kLongestStoreName &&
+    return name == kDefaultStoreName || (!name.empty() && Utf16Length(name) <= ProfileData::kLongestStoreName &&
                                          !UtilsClass::ContainsSpecialCharactersOrEmoji(name));
 }
 

@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view PREFS_KEY_NEWBIE = "Velvaro_Newbie";
     static constexpr std::string_view PREFS_KEY_NEWBIE_PROGRESS = "Velvaro_NewbieProgress";
     static constexpr std::string_view PREFS_KEY_BILL_SKIP = "Velvaro_BillSkip";
+    // As long as a store's name may be, in UTF-16 units.
+    static constexpr int kLongestStoreName = 6;
 
     ProfileData();
 

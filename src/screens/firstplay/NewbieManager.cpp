@@ -40,7 +40,6 @@ using LogEventHelper::qm_d0_funnel;
 // The steps in which the area menu leads into the lobby, and out to the street.
 constexpr int kLobbyStep = 2;
 constexpr int kStreetStep = 7;
-constexpr int kLongestStoreName = 6;
 constexpr float kHighlightMargin = 5;
 
 void BriselClickHandMask(const BriselTarget& target, bool unblockAfterTap) {
@@ -285,7 +284,7 @@ void NewbieManager::AskForStoreName() {
 
 void NewbieManager::OnEditStoreNameClicked() {
     const std::string name = _editorInuptField->GetText();
-    if (name.empty() || Utf16Length(name) > kLongestStoreName) return DialogManager::Alert("請輸入店名！");
+    if (name.empty() || Utf16Length(name) > ProfileData::kLongestStoreName) return DialogManager::Alert("請輸入店名！");
     qm_d0_funnel(d0_click_enter_name_click);
     qm_d0_funnel(d0_click_enter_name_success);
     DataModal::Instance().ProfileData().SetStoreName(name);

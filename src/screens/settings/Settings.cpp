@@ -13,8 +13,6 @@
 namespace velvaro {
 namespace {
 
-constexpr int kLongestName = 6;
-
 ProfileData& Profile() {
     return DataModal::Instance().ProfileData();
 }
@@ -88,7 +86,7 @@ char32_t Settings::OnValidateInput(const std::string&, int, char32_t added) {
 void Settings::OhChangeStoreNameClicked() {
     if (Profile().Money() < CHANGE_MONEY) return DialogManager::Alert("喵幣不足！");
     const std::string name = _editorInuptField->GetText();
-    if (name.empty() || Utf16Length(name) > kLongestName)
+    if (name.empty() || Utf16Length(name) > ProfileData::kLongestStoreName)
         return DialogManager::Alert("店名須在1~6個字元內，請重新輸入");
 
     Profile().AddMoney(-CHANGE_MONEY, "換店鋪名稱");
