@@ -37,7 +37,7 @@ void GachaLayer::Describe(ComponentSchema& s) {
 
 void GachaLayer::OnCreate() {
     MainGameOverlayUI::ShowMoney(false);
-    _teachIndex = StoredSettings::GetInt(TEACH_GACHA, 1);
+    _teachIndex = FeatureTutorials::GachaStep();
     if (_teachIndex < teachEndIndex) StartupTeach();
 }
 
