@@ -4,6 +4,7 @@
 #include "dialogue/overlays/BriselBoxTip.h"
 #include "dialogue/overlays/BriselClickThrough.h"
 #include "dialogue/overlays/BriselHand.h"
+#include "engine/core/Log.h"
 
 namespace velvaro::Tutorial {
 namespace {
@@ -16,17 +17,20 @@ Task<> EndWith(Ref<const Object> owner) {
 
 }  // namespace
 
-BriselSystem& Start(const Object& owner, std::string_view script, NextButton nextButton) {
+BriselSystem* Start(const Object& owner, std::string_view script, NextButton nextButton) {
     BriselSystem& system = BriselManager::Default();
     if (system.HasDialog()) End();
     system.ReadTextFromResource(fmt::format("BriselSystemTxt/{}", script), 0);
-    if (system.IsCompleted()) return system;
+    if (system.IsCompleted()) {
+        Log::Error("The tutorial {} ends before it starts: its script cannot be loaded", script);
+        return nullptr;
+    }
 
     for (const char* name : {"storename", "StoreName"})
         system.SetVariable(name, DataModal::Instance().ProfileData().StoreName());
     system.SetupDialog(BriselSystem::kDefaultDialog, true, nextButton == NextButton::Shown);
     system.Run(EndWith(&owner));
-    return system;
+    return &system;
 }
 
 void End() {

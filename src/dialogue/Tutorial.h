@@ -14,8 +14,9 @@ enum class NextButton { Hidden, Shown };
 
 // Puts up the dialog and loads BriselSystemTxt/<script>, whose first line starts at the engine's next step. The
 // variables storename and StoreName are set. A tutorial that is still up is ended first, and this one ends by itself
-// should its owner be destroyed.
-BriselSystem& Start(const Object& owner, std::string_view script, NextButton nextButton);
+// should its owner be destroyed. Null, logged, when the script cannot be loaded: there is no tutorial, and the owner
+// goes on as after it.
+BriselSystem* Start(const Object& owner, std::string_view script, NextButton nextButton);
 
 // Resumes the script, removes the dialog and takes every overlay away.
 void End();

@@ -18,7 +18,7 @@ class TutorialTest : public DataTest {
 protected:
     void Start(std::string script) {
         Resources::Provide("BriselSystemTxt/Lesson.txt", std::move(script));
-        Tutorial::Start(*teacher, "Lesson", Tutorial::NextButton::Hidden).callback =
+        Tutorial::Start(*teacher, "Lesson", Tutorial::NextButton::Hidden)->callback =
             Tutorial::Hook(&*teacher, &Teacher::OnTag);
         Seconds(.5);
     }
@@ -40,8 +40,9 @@ TEST_F(TutorialTest, RunsFromItsStartToItsLastTag) {
 }
 
 TEST_F(TutorialTest, NeverLeavesTheScreenBlocked) {
-    Tutorial::Start(*teacher, "Nosuch", Tutorial::NextButton::Hidden);
+    EXPECT_FALSE(Tutorial::Start(*teacher, "Nosuch", Tutorial::NextButton::Hidden)) << "the owner goes on without it";
     EXPECT_TRUE(log.Has("ReadTextFromResource failed."));
+    EXPECT_TRUE(log.Has("The tutorial Nosuch ends before it starts"));
     EXPECT_FALSE(IsBlocked());
 
     Start("甲[hand_rect,1,2,3,4]");

@@ -116,7 +116,7 @@ TEST(MergeBoard, ADropMergesSwapsMovesOrGoesBack) {
         const char* after;
     } cases[] = {{"12,12", 1, "00,13"}, {"12,22", 1, "22,12"}, {"12", 2, "00,00,12"},
                  {"90,90", 1, "90,90"}, {"12,12", 0, "12,12"}, {"12,12", 43, "12,12"}};
-    MergePlayer player{WithBoard("")};
+    MergePlayer player{WithBoard("00")};
     for (const auto& [before, to, after] : cases) {
         player.Back().Wait(.5);
         StoredSettings::SetString(KEY_FRAGMENTS, before);

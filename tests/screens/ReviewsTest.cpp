@@ -99,6 +99,7 @@ TEST(Reviews, AMissionThatNoLongerExistsIsReplacedWhenTheScreenOpens) {
                       .WithString("CustomerReviewMissionId", "Gone")
                       .WithInt("CustomerReview5Stars", 9)};
     EXPECT_FALSE(player.Find(kDot));
+    EXPECT_TRUE(player.log.Has(R"(The stored "CustomerReviewMissionId" is damaged)"));
     EXPECT_TRUE(player.Tap("ReviewButton").Sees("8 / 8"));
     EXPECT_TRUE(player.Find(kDot));
     player.Tap("RewardButton");

@@ -14,6 +14,32 @@ namespace {
 
 constexpr std::array<std::string_view, MAX_ITEM_KIND> kMaterialNames{"FRUIT", "TEA", "CEREAL"};
 constexpr int kHighestDroppedLevel = 3;
+constexpr int kCellCount = ROW_COUNT * COLUMN_COUNT;
+constexpr std::string_view kNoMaterials = "0;0;0;0;0";
+
+bool IsMergeItem(std::string_view entry) {
+    const auto number = entry.size() == 2 ? ParseInt(entry) : std::nullopt;
+    return number && *number / 10 >= 1 && *number / 10 <= MAX_ITEM_KIND && *number % 10 >= 1 &&
+           *number % 10 < MAX_ITEM_LEVEL;
+}
+
+// A cell as the board saves it: empty, a merge item, a coin or a ticket, or a box with the moment it runs out.
+bool IsSavedCell(std::string_view entry) {
+    const auto parts = Split(entry, '_');
+    if (parts.size() == 2) return (parts[0] == "95" || parts[0] == "96") && ParseInt(parts[1]);
+    return parts.size() == 1 && (entry == EMPTY_ITEM_STRING || entry == "90" || entry == "91" || IsMergeItem(entry));
+}
+
+// A list that the game cannot have written is read as the server's copy. False when there is none, and the caller
+// repairs what was read.
+bool ReadEntries(std::string_view key, bool (*isEntry)(std::string_view), bool mayBeEmpty,
+                 std::vector<std::string>& entries) {
+    return Stored::Checked(key, [&] {
+        entries = Stored::ReadList(key, ',');
+        const bool empty = entries.empty() && StoredSettings::HasKey(key);
+        return (mayBeEmpty || !empty) && entries.size() <= kCellCount && std::ranges::all_of(entries, isEntry);
+    });
+}
 
 struct Events {
     Signal<> materialsChanged;
@@ -36,9 +62,20 @@ Signal<>& OnMaterialsChanged() {
     return ForTheRun<Events>().materialsChanged;
 }
 
+// Three counts are written, but any number is read: what the list lacks is none, and what it has beyond is cut off.
 Materials GetMaterials() {
-    Materials materials;
-    std::ranges::copy(Stored::ReadNumbers(KEY_MATERIALS, ';', MAX_ITEM_KIND), materials.begin());
+    Materials materials{};
+    Stored::Checked(KEY_MATERIALS, [&] {
+        const auto pieces = Split(StoredSettings::GetString(KEY_MATERIALS, kNoMaterials), ';');
+        materials = {};
+        bool sound = true;
+        for (size_t kind = 0; kind < pieces.size(); ++kind) {
+            const auto count = ParseInt(pieces[kind]);
+            sound = sound && count;
+            if (count && kind < MAX_ITEM_KIND) materials[kind] = *count;
+        }
+        return sound;
+    });
     return materials;
 }
 
@@ -99,15 +136,28 @@ Fragment GetRandomFragmentInfo() {
 
 bool AddFragment(int fragmentId, int level) {
     Log::Info("[倉庫] AddFragment, fragmentId: {}, level: {}", fragmentId, level);
-    auto queue = Stored::ReadList(KEY_NEW, ',');
-    auto cells = Stored::ReadList(KEY_FRAGMENTS, ',');
-    cells.resize(ROW_COUNT * COLUMN_COUNT, std::string(EMPTY_ITEM_STRING));
-    if (std::ranges::count(cells, EMPTY_ITEM_STRING) <= Count(queue)) return false;
+    auto queue = ReadQueue();
+    if (std::ranges::count(ReadCells(), EMPTY_ITEM_STRING) <= Count(queue)) return false;
 
     queue.push_back(fmt::format("{}{}", fragmentId, level));
     SavedPrefsEx::SetString(KEY_NEW, Join(queue, ","));
     StoredSettings::Save();
     return true;
+}
+
+// The board always saves all of its cells, and the empty text is no board. A damaged one is read cell by cell, as far
+// as each can be.
+std::vector<std::string> ReadCells() {
+    std::vector<std::string> cells;
+    ReadEntries(KEY_FRAGMENTS, IsSavedCell, false, cells);
+    cells.resize(kCellCount, std::string(EMPTY_ITEM_STRING));
+    return cells;
+}
+
+// The board's save empties it. A damaged one is none: what the board took in of it would be uploaded with the board.
+std::vector<std::string> ReadQueue() {
+    std::vector<std::string> queue;
+    return ReadEntries(KEY_NEW, IsMergeItem, true, queue) ? queue : std::vector<std::string>{};
 }
 
 bool AddRandomFragment(int& fragmentId, int level) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Signal.h"
 
@@ -45,6 +46,11 @@ Signal<>& OnMaterialsChanged();
 bool IsEnoughResearchMaterials();
 // Spends one of each kind on a recipe; null when one is lacking.
 OrderMenuDetailData* ResearchFood();
+
+// The board's cells in order, as many as it has; those that a shorter stored list lacks are empty.
+std::vector<std::string> ReadCells();
+// The items that wait for a cell, oldest first.
+std::vector<std::string> ReadQueue();
 
 struct Fragment {
     int fragmentId = 0;

@@ -20,5 +20,7 @@ constexpr int teachEndIndex = 3;
 bool IsTutorial(GuideMissionActionType action);
 // Of the feature whose tutorial ends with this action.
 bool IsFirstTime(GuideMissionActionType tutorial);
+// The divination tutorial's step, from 1 to teachEndIndex.
+int GachaStep();
 
 }  // namespace velvaro::FeatureTutorials

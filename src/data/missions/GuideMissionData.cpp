@@ -45,6 +45,26 @@ Task<> GiveRow(RewardContentDetail row, RewardPresenter* presenter) {
     }
 }
 
+// A held row as it was written: its kind, what it names and how many.
+std::optional<RewardContentDetail> HeldRow(const std::string& text) {
+    const std::vector<std::string> parts = Split(text, ',');
+    const std::optional<int> value = parts.size() == 3 ? ParseInt(parts[2]) : std::nullopt;
+    if (!value) return std::nullopt;
+    return RewardContentDetail{parts[0], parts[1], *value};
+}
+
+// Without the server's copy, the rows that can be read are given.
+std::vector<std::string> ReadHeldRows() {
+    std::vector<std::string> held;
+    const auto isRow = [](const std::string& text) { return HeldRow(text).has_value(); };
+    Stored::Checked(GuideMissionData::HELD_REWARDS_SAVE_NAME, [&] {
+        held = Stored::ReadTextArray(GuideMissionData::HELD_REWARDS_SAVE_NAME);
+        return std::ranges::all_of(held, isRow);
+    });
+    std::erase_if(held, std::not_fn(isRow));
+    return held;
+}
+
 bool IsStarLevelReached(const std::string& key) {
     const StarRatingData& rating = DataModal::Instance().StarRatingData();
     for (int position = 0; const StarLevelInfoDetail& level : rating.List()) {
@@ -63,13 +83,22 @@ void DidGuideMission(GuideMissionActionType action) {
 
 GuideMissionData::GuideMissionData() {
     for (GuideMissionSOData& row : ResourcesLoadSO<GuideMissionSO>().Missions) _list.emplace_back(std::move(row));
-    SetIndex(Stored::ReadInt(INDEX_SAVE_NAME, 1, 1, Count(_list) + 1));
-    _completeIndex = SavedPrefsEx::GetInt(COMPLETE_INDEX_SAVE_NAME, _index - 1);
-    // The nearest bound would not do here: it would pay for an unfinished mission, or shut features that were open.
-    if (_completeIndex < 0 || _completeIndex > _index) {
-        Stored::KeepDamaged(COMPLETE_INDEX_SAVE_NAME);
-        _completeIndex = _index - 1;
-    }
+    int index = 1;
+    const bool indexSound = Stored::Checked(INDEX_SAVE_NAME, [&] {
+        index = StoredSettings::GetInt(INDEX_SAVE_NAME, 1);
+        return index >= 1 && index <= Count(_list) + 1;
+    });
+    int completeIndex = 0;
+    const bool completeSound = Stored::Checked(COMPLETE_INDEX_SAVE_NAME, [&] {
+        completeIndex = StoredSettings::GetInt(COMPLETE_INDEX_SAVE_NAME, indexSound ? index - 1 : 0);
+        return completeIndex >= 0 && completeIndex <= (indexSound ? index : Count(_list));
+    });
+    // Either stands in for the other, so that nothing is paid twice and no feature that was open shuts: the nearest
+    // bound would do both. A damaged index is the mission after the last one completed.
+    if (!indexSound) index = completeSound ? completeIndex + 1 : std::clamp(index, 1, Count(_list) + 1);
+    if (!completeSound) completeIndex = index - 1;
+    SetIndex(index);
+    _completeIndex = completeIndex;
 }
 
 void GuideMissionData::SetIndex(int index) {
@@ -164,13 +193,13 @@ Task<> GuideMissionData::ReceiveAward(RewardDetail reward, bool showDialog) {
 }
 
 void GuideMissionData::HoldRows(const std::vector<RewardContentDetail>& rows) {
-    std::vector<std::string> held = Stored::ReadTextArray(HELD_REWARDS_SAVE_NAME);
+    std::vector<std::string> held = ReadHeldRows();
     for (const auto& [type, content, value] : rows) held.push_back(fmt::format("{},{},{}", type, content, value));
     SavedPrefsEx::SetString(HELD_REWARDS_SAVE_NAME, Stored::ToJson(held));
 }
 
 void GuideMissionData::ReleaseRow(const RewardContentDetail& row) {
-    std::vector<std::string> held = Stored::ReadTextArray(HELD_REWARDS_SAVE_NAME);
+    std::vector<std::string> held = ReadHeldRows();
     const auto found = std::ranges::find(held, fmt::format("{},{},{}", row.Type, row.Content, row.Value));
     if (found == held.end()) return;
     held.erase(found);
@@ -178,18 +207,12 @@ void GuideMissionData::ReleaseRow(const RewardContentDetail& row) {
 }
 
 void GuideMissionData::GiveHeldRows() {
-    const std::vector<std::string> held = Stored::ReadTextArray(HELD_REWARDS_SAVE_NAME);
+    const std::vector<std::string> held = ReadHeldRows();
     if (held.empty()) return;
     SavedPrefsEx::SetString(HELD_REWARDS_SAVE_NAME, Stored::ToJson(std::vector<std::string>{}));
     for (const std::string& text : held) {
-        const std::vector<std::string> parts = Split(text, ',');
-        const std::optional<int> value = parts.size() == 3 ? ParseInt(parts[2]) : std::nullopt;
-        if (!value) {
-            Stored::KeepDamaged(HELD_REWARDS_SAVE_NAME);
-            continue;
-        }
         Log::Info("補發上次未發完的獎勵 {}", text);
-        GiveRow({parts[0], parts[1], *value}, nullptr).Result();
+        GiveRow(*HeldRow(text), nullptr).Result();
     }
 }
 

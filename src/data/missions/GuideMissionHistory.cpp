@@ -1,5 +1,7 @@
 #include "data/missions/GuideMissionHistory.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/storage/SavedPrefsEx.h"
 #include "data/storage/StoredValues.h"
 #include "engine/Engine.h"
@@ -14,9 +16,23 @@ std::string KeyOf(GuideMissionActionType type) {
     return std::string(EnumName(type));
 }
 
+// A count of an action that the game does not know is damage as much as a count that is no count.
+OrderedMap<int> ReadRecords() {
+    OrderedMap<int> records;
+    Stored::ReadObject(
+        GuideMissionHistory::History_SAVE_NAME,
+        [&](const std::string& name, const Stored::Json& count) {
+            const bool known = EnumFromName<GuideMissionActionType>(name) && Stored::IsCount(count);
+            if (known) records[name] = count.get<int>();
+            return known;
+        },
+        [&] { records = {}; });
+    return records;
+}
+
 }  // namespace
 
-GuideMissionHistory::GuideMissionHistory() : _records(Stored::ReadCounts(History_SAVE_NAME)) {
+GuideMissionHistory::GuideMissionHistory() : _records(ReadRecords()) {
     Engine::Instance()->OnQuit.Connect(this, [this] {
         // Grants that are handed over later in the quit may still count actions, and no frame follows.
         _quitting = true;

@@ -68,7 +68,7 @@ Task<> CatDivination::Gacha(int ticketCost) {
         co_return;
     }
     DataModal& data = DataModal::Instance();
-    if (!GachaLayer::IsFirstTime() && data.GachaData().IsTickFirst(_gachaCat) && !co_await Confirm()) co_return;
+    if (!IsTeaching() && data.GachaData().IsTickFirst(_gachaCat) && !co_await Confirm()) co_return;
     Pay(ticketCost);
     data.CatData().GachaNewCat(*_cat, _gachaCat);
 

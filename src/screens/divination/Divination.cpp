@@ -29,8 +29,13 @@ bool Divination::OnBackBtnClicked() {
     return _cts.has_value();
 }
 
+bool Divination::IsTeaching() const {
+    const GachaLayer* layer = GetNode().GetInParent<GachaLayer>();
+    return layer && layer->IsTeaching();
+}
+
 void Divination::Pay(int ticketCost) const {
-    if (!GachaLayer::IsFirstTime()) DataModal::Instance().GachaData().GachaCost(GachaType(), ticketCost);
+    if (!IsTeaching()) DataModal::Instance().GachaData().GachaCost(GachaType(), ticketCost);
 }
 
 Task<> Divination::PushTicket() {

@@ -24,6 +24,8 @@ public:
 protected:
     // The tutorial's draws are neither paid nor counted.
     void Pay(int ticketCost) const;
+    // The screen's tutorial runs.
+    bool IsTeaching() const;
     // Opens the show; this part cannot be skipped.
     Task<> PushTicket();
     // True when it was skipped.

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
-#include "platform/StoredSettings.h"
 #include "screens/divination/CatDivination.h"
 #include "screens/divination/CatDivinationListView.h"
 #include "screens/divination/CatDivinationView.h"
@@ -37,8 +36,8 @@ void GachaLayer::Describe(ComponentSchema& s) {
 
 void GachaLayer::OnCreate() {
     MainGameOverlayUI::ShowMoney(false);
-    _teachIndex = StoredSettings::GetInt(TEACH_GACHA, 1);
-    if (_teachIndex < teachEndIndex) StartupTeach();
+    _teachIndex = FeatureTutorials::GachaStep();
+    if (IsTeaching()) StartupTeach();
 }
 
 void GachaLayer::OnStart() {
@@ -48,7 +47,7 @@ void GachaLayer::OnStart() {
 
 void GachaLayer::OnBackBtnClicked() {
     // The script's last words come after its last step has been stored.
-    if (_teachIndex < teachEndIndex || BriselManager::Default().HasDialog()) return;
+    if (IsTeaching() || BriselManager::Default().HasDialog()) return;
     if (std::exchange(_isNeedShowSurvay, false)) SurvayButton::Instance()->OnSurvayButtonClicked();
     if (auto* picker = Part<CatDivinationView>(); picker && picker->OnBackBtnClicked()) return;
     if (Part<GachaView>()->Machine().OnBackBtnClicked()) return;
@@ -61,11 +60,20 @@ void GachaLayer::OnBackBtnClicked() {
 }
 
 void GachaLayer::StartupTeach() {
-    BriselSystem& script =
+    BriselSystem* script =
         Tutorial::Start(*this, fmt::format("GachaTeach{}", _teachIndex), Tutorial::NextButton::Hidden);
-    script.callback = Tutorial::Hook(this, &GachaLayer::OnScriptTag);
-    script.buttonCallback = Tutorial::Hook(this, &GachaLayer::OnScriptButton);
-    script.rectCallback = Tutorial::Hook(this, &GachaLayer::OnScriptRect);
+    if (!script) return EndTeaching("it has no script");
+    script->callback = Tutorial::Hook(this, &GachaLayer::OnScriptTag);
+    script->buttonCallback = Tutorial::Hook(this, &GachaLayer::OnScriptButton);
+    script->rectCallback = Tutorial::Hook(this, &GachaLayer::OnScriptRect);
+}
+
+// What the tutorial needs is missing from the content. The screen then works as after it, for this visit: the step is
+// not stored, so the tutorial is played once the content has it.
+void GachaLayer::EndTeaching(std::string_view why) {
+    Log::Error("The divination tutorial ends at step {}: {}", _teachIndex, why);
+    _teachIndex = teachEndIndex;
+    Tutorial::End();
 }
 
 // The draw is under way and will not be repeated, and its reward has to take taps.
@@ -88,7 +96,11 @@ void GachaLayer::OnScriptTag(std::string tag, ResumeScript resume) {
         ReachDraw(teachEndIndex);
         Part<CatDivination>()->AfterDivinationRewardDialog = std::move(resume);
     } else if (tag == "教學贈送貓咪") {
-        Part<CatDivinationView>()->InsertNewCatToFirst(DataModal::Instance().CatData().GetGachaTutorialCat());
+        try {
+            Part<CatDivinationView>()->InsertNewCatToFirst(DataModal::Instance().CatData().GetGachaTutorialCat());
+        } catch (const ContentError& error) {
+            return EndTeaching(error.what());
+        }
         resume();
     } else if (tag == "執行結束對話") {
         Tutorial::End();

@@ -18,6 +18,9 @@ public:
         return FeatureTutorials::IsFirstTime(GuideMissionActionType::FinishDivineDressTutorial);
     }
 
+    // Draws are free and uncounted while it runs, and the screen cannot be left.
+    bool IsTeaching() const { return _teachIndex < teachEndIndex; }
+
     void OnBackBtnClicked();
     void OnKeyBackPressed() override { OnBackBtnClicked(); }
 
@@ -26,6 +29,7 @@ private:
     void OnStart() override;
 
     void StartupTeach();
+    void EndTeaching(std::string_view why);
     void ReachDraw(int nextTeachIndex);
     void OnScriptTag(std::string tag, ResumeScript resume);
     Task<> OnScriptButton(std::string tag, GiveButton give);

@@ -127,8 +127,8 @@ void NewbieManager::OnVideoEnd() {
 }
 
 void NewbieManager::LoadNewbieLayer() {
-    BriselSystem& script = Tutorial::Start(*this, "NewbieProgress", Tutorial::NextButton::Hidden);
-    script.callback = Tutorial::Hook(this, &NewbieManager::OnScriptTag);
+    if (BriselSystem* script = Tutorial::Start(*this, "NewbieProgress", Tutorial::NextButton::Hidden))
+        script->callback = Tutorial::Hook(this, &NewbieManager::OnScriptTag);
 }
 
 void NewbieManager::OnScriptTag(const std::string& tag, ResumeScript resume) {

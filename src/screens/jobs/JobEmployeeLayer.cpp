@@ -48,8 +48,8 @@ bool JobEmployeeLayer::IsFirstTime() {
 
 void JobEmployeeLayer::OnStart() {
     BackKeyLayer::OnStart();
-    _inTutorial = IsFirstTime();
-    _inTutorial ? StartTutorial() : OpenOnMissionJob();
+    _inTutorial = IsFirstTime() && StartTutorial();
+    if (!_inTutorial) OpenOnMissionJob();
 }
 
 void JobEmployeeLayer::OnBackBtnClicked() {
@@ -80,11 +80,13 @@ JobEmployeeLayerTabView& JobEmployeeLayer::Page() const {
     return *GetNode().GetInChildren<JobEmployeeLayerTabView>(true);
 }
 
-void JobEmployeeLayer::StartTutorial() {
-    BriselSystem& script = Tutorial::Start(*this, "JobEmployee", Tutorial::NextButton::Shown);
-    script.buttonCallback = Tutorial::Hook(this, &JobEmployeeLayer::OnScriptButton);
-    script.rectCallback = Tutorial::Hook(this, &JobEmployeeLayer::OnScriptRect);
-    script.callback = Tutorial::Hook(this, &JobEmployeeLayer::OnScriptTag);
+bool JobEmployeeLayer::StartTutorial() {
+    BriselSystem* script = Tutorial::Start(*this, "JobEmployee", Tutorial::NextButton::Shown);
+    if (!script) return false;
+    script->buttonCallback = Tutorial::Hook(this, &JobEmployeeLayer::OnScriptButton);
+    script->rectCallback = Tutorial::Hook(this, &JobEmployeeLayer::OnScriptRect);
+    script->callback = Tutorial::Hook(this, &JobEmployeeLayer::OnScriptTag);
+    return true;
 }
 
 void JobEmployeeLayer::OnScriptButton(const std::string& tag, GiveButton give) {

@@ -20,7 +20,8 @@ private:
     void OpenOnMissionJob();
     JobEmployeeLayerTabView& Page() const;
 
-    void StartTutorial();
+    // False when there is none to play.
+    bool StartTutorial();
     void OnScriptButton(const std::string& tag, GiveButton give);
     Task<> OnScriptRect(std::string tag, GiveRect give);
     void OnScriptTag(const std::string& tag, ResumeScript resume);

@@ -76,18 +76,12 @@ void MergeBoard::OnStart() {
 std::vector<std::string> MergeBoard::TakeStartingCells() {
     Log::Info("[倉庫] fragments: {}", StoredSettings::GetString(KEY_FRAGMENTS));
     Log::Info("[倉庫] new fragments: {}", StoredSettings::GetString(KEY_NEW));
-    auto cells =
-        IsTutorial ? std::vector<std::string>{"00", "00", "12", "13", "14"} : Stored::ReadList(KEY_FRAGMENTS, ',');
+    auto cells = IsTutorial ? std::vector<std::string>{"00", "00", "12", "13", "14"} : ReadCells();
     // The tutorial needs its two empty cells.
     const int firstFree = IsTutorial ? Count(cells) : 0;
     cells.resize(GridPosition::kCellCount, std::string(EMPTY_ITEM_STRING));
 
-    const auto queue = Stored::ReadList(KEY_NEW, ',');
-    // A board that cannot be read in full is saved over when it closes.
-    using Entries = std::pair<std::string_view, const std::vector<std::string>*>;
-    for (const auto& [key, entries] : {Entries(KEY_FRAGMENTS, &cells), Entries(KEY_NEW, &queue)}) {
-        if (!std::ranges::all_of(*entries, MergeItem::IsCell)) Stored::KeepDamaged(key);
-    }
+    const auto queue = ReadQueue();
     for (int i = firstFree; i < Count(cells) && _takenFromQueue < Count(queue); ++i) {
         if (cells[i] == EMPTY_ITEM_STRING) cells[i] = queue[_takenFromQueue++];
     }
@@ -96,7 +90,7 @@ std::vector<std::string> MergeBoard::TakeStartingCells() {
 
 void MergeBoard::Save() {
     if (IsTutorial) return Log::Info("教學中, 不會儲存");
-    auto queue = Stored::ReadList(KEY_NEW, ',');
+    auto queue = ReadQueue();
     queue.erase(queue.begin(), queue.begin() + std::min(std::exchange(_takenFromQueue, 0), Count(queue)));
     std::vector<std::string> cells;
     for (const MergeItem* item : _items) cells.push_back(item->GetSaveString());

@@ -4,6 +4,7 @@
 
 #include "data/merge/MergeStore.h"
 #include "data/storage/SavedPrefsEx.h"
+#include "data/storage/StoredValues.h"
 #include "platform/StoredSettings.h"
 
 namespace velvaro {
@@ -20,14 +21,19 @@ void MergeGameEnergy::Describe(ComponentSchema& s) {
         .Handler("FillBtn_Clicked", &MergeGameEnergy::FillBtn_Clicked);
 }
 
-// A moment later than that was stored by a clock that has since been set back; energy is then empty from now, and
-// refills as it would have, instead of staying empty for as long as the clock was ahead.
+// A moment before 1970 is damage, and energy is full without the server's copy. A moment later than spending can have
+// put it was stored by a clock that has since been set back; energy is then empty from now, and refills as it would
+// have, instead of staying empty for as long as the clock was ahead.
 UtcTime MergeGameEnergy::GetFullTime() {
-    const UtcTime stored(seconds(StoredSettings::GetInt(KEY_FULL_TIME)));
-    const UtcTime latest = std::chrono::floor<seconds>(Latest());
-    if (stored <= latest) return stored;
-    Store(latest);
-    return latest;
+    int stored = 0;
+    const bool sound = Stored::Checked(KEY_FULL_TIME, [&] {
+        stored = StoredSettings::GetInt(KEY_FULL_TIME);
+        return stored >= 0;
+    });
+    const UtcTime fullTime =
+        std::min<UtcTime>(UtcTime(seconds(std::max(stored, 0))), std::chrono::floor<seconds>(Latest()));
+    if (!sound || fullTime != UtcTime(seconds(stored))) Store(fullTime);
+    return fullTime;
 }
 
 void MergeGameEnergy::OnStart() {

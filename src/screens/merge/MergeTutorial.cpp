@@ -37,10 +37,16 @@ MergeBoard& MergeTutorial::Board() const {
 }
 
 void MergeTutorial::StartTutorial() {
+    BriselSystem* script = Tutorial::Start(*this, "MergeBoard", Tutorial::NextButton::Shown);
+    if (!script) {
+        // The board is played on from the tutorial's cells, as after it.
+        Board().IsTutorial = false;
+        Board().canBuy = Board().canGoResearch = true;
+        return;
+    }
     GetNode().GetInParent<MergeGameLayer>()->IsTutorial = true;
-    BriselSystem& script = Tutorial::Start(*this, "MergeBoard", Tutorial::NextButton::Shown);
-    script.buttonCallback = Tutorial::Hook(this, &MergeTutorial::OnScriptButton);
-    script.callback = Tutorial::Hook(this, &MergeTutorial::OnScriptTag);
+    script->buttonCallback = Tutorial::Hook(this, &MergeTutorial::OnScriptButton);
+    script->callback = Tutorial::Hook(this, &MergeTutorial::OnScriptTag);
 }
 
 Task<> MergeTutorial::OnScriptButton(std::string tag, GiveButton give) {

@@ -147,11 +147,12 @@ void MissionManager::StartupGachaTeach() {
 }
 
 void MissionManager::StartupTeach(std::string_view name) {
-    BriselSystem& script = Tutorial::Start(*this, name, Tutorial::NextButton::Hidden);
-    script.buttonCallback = [button = _gachaButton](const std::string& tag, const GiveButton& give) {
+    BriselSystem* script = Tutorial::Start(*this, name, Tutorial::NextButton::Hidden);
+    if (!script) return;
+    script->buttonCallback = [button = _gachaButton](const std::string& tag, const GiveButton& give) {
         if (tag == "大廳占卜按鈕") give(*button);
     };
-    script.callback = [](const std::string& tag, const ResumeScript&) {
+    script->callback = [](const std::string& tag, const ResumeScript&) {
         if (tag == "執行結束對話") Tutorial::End();
     };
     Run(SwallowBackKeyWhileBlocked());

@@ -14,7 +14,7 @@ constexpr int64_t kFurthestSeconds = std::chrono::seconds(std::chrono::years(800
 
 CustomerReview::CustomerReview(std::string_view entry) {
     const auto parts = Split(entry, INNER_SEPARATOR);
-    const auto seconds = parts.size() < 2 ? std::nullopt : ParseLong(parts[1]);
+    const auto seconds = parts.size() != 2 || parts[0].empty() ? std::nullopt : ParseLong(parts[1]);
     if (!seconds || *seconds < -kFurthestSeconds || *seconds > kFurthestSeconds)
         throw std::invalid_argument("unreadable review");
     CommentId = parts[0];

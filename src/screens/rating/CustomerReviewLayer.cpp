@@ -53,18 +53,29 @@ void CustomerReviewLayer::AddReview(const std::string& customerId) {
     SavedPrefsEx::SetString(KEY_SAVE_REVIEW, CustomerReview::GetSaveString(reviews));
 }
 
-// A list that cannot be read whole reads as none, and is kept aside before the next review is stored over it.
+// A list that cannot be read whole, the empty text included, or that is longer than is kept, reads as the server's
+// copy; without one, as none, or as its newest reviews.
 std::vector<CustomerReview> CustomerReviewLayer::LoadReviews() {
-    const std::string stored = SavedPrefsEx::GetString(KEY_SAVE_REVIEW);
-    auto reviews = CustomerReview::LoadFromString(stored);
-    if (reviews.empty() && !stored.empty()) Stored::KeepDamaged(KEY_SAVE_REVIEW);
+    std::vector<CustomerReview> reviews;
+    Stored::Checked(KEY_SAVE_REVIEW, [&] {
+        reviews = CustomerReview::LoadFromString(StoredSettings::GetString(KEY_SAVE_REVIEW));
+        return !StoredSettings::HasKey(KEY_SAVE_REVIEW) || (!reviews.empty() && reviews.size() <= kKeptReviews);
+    });
+    if (reviews.size() > kKeptReviews) reviews.resize(kKeptReviews, reviews.front());
     return reviews;
 }
 
+// A mission that the table does not know reads as the server's copy; without one there is none, until the screen
+// chooses one.
 const CommentMissionSoData* CustomerReviewLayer::GetCurrentMission() {
     const CommentData& comments = DataModal::Instance().CommentData();
-    const std::string id = SavedPrefsEx::GetString(KEY_SAVE_MISSION_ID);
-    return id.empty() ? &comments.GetMissionByTableCount(0) : comments.GetMission(id);
+    const CommentMissionSoData* mission = nullptr;
+    Stored::Checked(KEY_SAVE_MISSION_ID, [&] {
+        const std::string id = StoredSettings::GetString(KEY_SAVE_MISSION_ID);
+        mission = id.empty() ? &comments.GetMissionByTableCount(0) : comments.GetMission(id);
+        return mission != nullptr;
+    });
+    return mission;
 }
 
 void CustomerReviewLayer::RedDotNotify() {

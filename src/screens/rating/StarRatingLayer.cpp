@@ -25,8 +25,7 @@ bool StarRatingLayer::IsFirstTime() {
 void StarRatingLayer::OpenView(bool levelUp) {
     LogEventHelper::qm_game_record(GameRecordEvent::star_rating_click);
     _starRatingView->Open(levelUp, [this](std::string_view type) { GoToOtherUI(type); });
-    _isTutorial = IsFirstTime();
-    if (_isTutorial) StartTutorial();
+    _isTutorial = IsFirstTime() && StartTutorial();
 }
 
 void StarRatingLayer::OnBackBtnClicked() {
@@ -43,10 +42,12 @@ void StarRatingLayer::GoToOtherUI(std::string_view type) {
     Log::Error("一定是Typo={}", type);
 }
 
-void StarRatingLayer::StartTutorial() {
-    BriselSystem& script = Tutorial::Start(*this, "StarRatingLayer", Tutorial::NextButton::Shown);
-    script.rectCallback = Tutorial::Hook(this, &StarRatingLayer::OnScriptRect);
-    script.callback = Tutorial::Hook(this, &StarRatingLayer::OnScriptTag);
+bool StarRatingLayer::StartTutorial() {
+    BriselSystem* script = Tutorial::Start(*this, "StarRatingLayer", Tutorial::NextButton::Shown);
+    if (!script) return false;
+    script->rectCallback = Tutorial::Hook(this, &StarRatingLayer::OnScriptRect);
+    script->callback = Tutorial::Hook(this, &StarRatingLayer::OnScriptTag);
+    return true;
 }
 
 void StarRatingLayer::OnScriptRect(const std::string& tag, const GiveRect& give) {

@@ -16,7 +16,8 @@ public:
     // Right after the push.
     void OpenView(bool levelUp);
     void GoToOtherUI(std::string_view type);
-    void StartTutorial();
+    // False when there is none to play.
+    bool StartTutorial();
     bool IsTutorial() const { return _isTutorial; }
 
     void OnBackBtnClicked();

@@ -26,10 +26,11 @@ void ClothesEmployeeLayer::Describe(ComponentSchema& s) {
 
 void ClothesEmployeeLayer::OnCreate() {
     _gachaButton->SetActive(ClothesLayer::OffersGacha());
-    if (ClothesLayer::IsFirstTime()) {
-        BriselSystem& script = Tutorial::Start(*this, "ClothesTeach0", Tutorial::NextButton::Hidden);
-        script.buttonCallback = Tutorial::Hook(this, &ClothesEmployeeLayer::OnScriptButton);
-        script.callback = [](const std::string& tag, const ResumeScript&) {
+    _isTutorial = ClothesLayer::IsFirstTime();
+    if (BriselSystem* script =
+            _isTutorial ? Tutorial::Start(*this, "ClothesTeach0", Tutorial::NextButton::Hidden) : nullptr) {
+        script->buttonCallback = Tutorial::Hook(this, &ClothesEmployeeLayer::OnScriptButton);
+        script->callback = [](const std::string& tag, const ResumeScript&) {
             if (tag == "End") Tutorial::End();
         };
     } else if (!DataModal::Instance().ClothesData().CanExpansionCatField()) {
@@ -46,7 +47,7 @@ void ClothesEmployeeLayer::OnLayerTweenOpenBegin() {
 }
 
 void ClothesEmployeeLayer::OnBackBtnClicked() {
-    if (!ClothesLayer::IsFirstTime()) EmployeeLayer::OnBackBtnClicked();
+    if (!_isTutorial || !ClothesLayer::IsFirstTime()) EmployeeLayer::OnBackBtnClicked();
 }
 
 void ClothesEmployeeLayer::OnGachaButtonClicked() {

@@ -68,8 +68,7 @@ bool ClothesLayer::OffersGacha() {
 }
 
 void ClothesLayer::OnCreate() {
-    _isTutorial = IsFirstTime();
-    if (_isTutorial) StartTutorial();
+    _isTutorial = IsFirstTime() && StartTutorial();
 
     _renameInput->onValidateInput = FilterNameCharacter;
     _renameInput->OnBeginEdit.Connect(this, &ClothesLayer::OnRenameBeginEdit);
@@ -141,11 +140,14 @@ void ClothesLayer::OnBackBtnClicked() {
     BackKeyLayer::OnKeyBackPressed();
 }
 
-void ClothesLayer::StartTutorial() {
-    BriselSystem& script = Tutorial::Start(*this, "ClothesTeach1", Tutorial::NextButton::Shown);
-    script.buttonCallback = Tutorial::Hook(this, &ClothesLayer::OnScriptButton);
-    script.rectCallback = Tutorial::Hook(this, &ClothesLayer::OnScriptRect);
-    script.callback = Tutorial::Hook(this, &ClothesLayer::OnScriptTag);
+bool ClothesLayer::StartTutorial() {
+    BriselSystem* script = Tutorial::Start(*this, "ClothesTeach1", Tutorial::NextButton::Shown);
+    if (script) {
+        script->buttonCallback = Tutorial::Hook(this, &ClothesLayer::OnScriptButton);
+        script->rectCallback = Tutorial::Hook(this, &ClothesLayer::OnScriptRect);
+        script->callback = Tutorial::Hook(this, &ClothesLayer::OnScriptTag);
+    }
+    return script != nullptr;
 }
 
 Task<> ClothesLayer::OnScriptButton(std::string tag, GiveButton give) {

@@ -33,7 +33,8 @@ private:
     void OnCreate() override;
     void OnLayerTweenOpenBegin() override;
 
-    void StartTutorial();
+    // False when there is none to play.
+    bool StartTutorial();
     Task<> OnScriptButton(std::string tag, GiveButton give);
     void OnScriptRect(const std::string& tag, GiveRect give);
     Task<> OnScriptTag(std::string tag, ResumeScript resume);
