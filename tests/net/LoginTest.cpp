@@ -392,25 +392,37 @@ TEST_F(Login, AFloodWhilePausedOrBetweenFramesEndsTheConnectionAndPlayGoesOn) {
     }
 }
 
+// A paused game takes no frame until it resumes, but its connection still reads.
 TEST_F(Login, AServerThatFloodsTheKeepAliveAndReadsNothingIsLeftAndPlayGoesOn) {
-    Connect();
-    Deliver("CasualGame_connected");
-    Frames();
-    EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
-    Deliver(R"(velvaro_login {"success":1,"rid":5})");
-    EXPECT_EQ(Await(), Events{"login true 5"});
-
+    const auto overflows = [&] {
+        return std::ranges::count_if(log.Lines(Log::Level::Info),
+                                     [](auto& line) { return Contains(line, "more waiting to be sent"); });
+    };
     std::string flood;
     for (int line = 0; line < 8192; ++line) flood += "_pong 1\n";
-    const auto patience = std::chrono::steady_clock::now() + 1min;
-    size_t written = 0;
-    while (events.empty() && std::chrono::steady_clock::now() < patience && written < (size_t{1} << 30)) {
-        peer.Write(flood);
-        written += flood.size();
+    for (const bool paused : {false, true}) {
+        Relaunch();
+        Connect();
+        Deliver("CasualGame_connected");
         Frames();
+        EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
+        Deliver(R"(velvaro_login {"success":1,"rid":5})");
+        EXPECT_EQ(Await(), Events{"login true 5"});
+
+        const auto before = overflows();
+        engine->SetPaused(paused);
+        const auto patience = std::chrono::steady_clock::now() + 1min;
+        size_t written = 0;
+        while (events.empty() && overflows() == before && std::chrono::steady_clock::now() < patience &&
+               written < (size_t{1} << 30)) {
+            peer.Write(flood);
+            written += flood.size();
+            if (!paused) Frames();
+        }
+        engine->SetPaused(false);
+        EXPECT_EQ(Await(), Events{"offline"}) << "after " << written << " bytes of _pong";
+        EXPECT_EQ(overflows(), before + 1);
     }
-    EXPECT_EQ(events, Events{"offline"}) << "after " << written << " bytes of _pong";
-    EXPECT_TRUE(log.Has("more waiting to be sent"));
     log.Has("沒有人偵聽 NotifySocketPingPong");
 }
 
