@@ -19,6 +19,23 @@ struct Account {
     TempFolder data;
 };
 
+// A player's store and the server's records as the version before the account's secret left them, on a device with
+// this system machine id.
+struct EarlierVersion {
+    EarlierVersion() {
+        const fs::path written = Build::SourceFolder() / "tests/net/fixtures/earlier-version";
+        fs::copy(written / "settings.db", player.data.Path());
+        fs::copy(written / "server", records.Path());
+        server.emplace(records.Path());
+    }
+
+    const std::string systemId = "0123456789abcdef0123456789abcdef";
+    const Account player;
+    const TempFolder records;
+    // Once the records are in place.
+    std::optional<server::GameServer> server;
+};
+
 class MachineId : public ConnectionTest {
 protected:
     void Open(const Account& account) {
@@ -136,13 +153,10 @@ TEST_F(MachineId, AStoredIdThatIsNoIdIsMadeAgainAndLogsInToThePlayersRecord) {
 // The version before the account's secret derived the id at every launch, from the system's machine id here, and its
 // first-run wipe deleted the stored one: a first session that ended in the tutorial left a record id and no id.
 TEST_F(MachineId, APlayerOfTheVersionBeforeTheSecretLogsInToTheRecordThatItMade) {
-    const fs::path written = Build::SourceFolder() / "tests/net/fixtures/earlier-version";
-    const Account player;
-    fs::copy(written / "settings.db", player.data.Path());
-    const TempFolder records;
-    fs::copy(written / "server", records.Path());
-    const server::GameServer earlier{records.Path()};
-    PutOnDevice("etc/machine-id", "0123456789abcdef0123456789abcdef");
+    const EarlierVersion written;
+    const Account& player = written.player;
+    const server::GameServer& earlier = *written.server;
+    PutOnDevice("etc/machine-id", written.systemId);
 
     LaunchAs(player, earlier);
     EXPECT_EQ(Await(), Events{"login true 1 1Velvaro_Money=0 1Velvaro_Newbie=1 1Velvaro_NewbieProgress=0 "
@@ -160,18 +174,12 @@ TEST_F(MachineId, APlayerOfTheVersionBeforeTheSecretLogsInToTheRecordThatItMade)
                               "2GuideMission_History={}"});
 }
 
-// The earlier version's other roads to an id, with a store written as it left one: it logged in with the id, and its
-// first-run wipe deleted all but the record id. A player of this version who loses the id gets the one that the
-// secret makes, as before.
 // The first version with the secret stored the id that it made from it, which the record of the version before refuses.
 TEST_F(MachineId, APlayerRefusedAfterTheUpgradeFromTheVersionBeforeTheSecretLogsInAgain) {
-    const fs::path written = Build::SourceFolder() / "tests/net/fixtures/earlier-version";
-    const Account player;
-    fs::copy(written / "settings.db", player.data.Path());
-    const TempFolder records;
-    fs::copy(written / "server", records.Path());
-    const server::GameServer earlier{records.Path()};
-    PutOnDevice("etc/machine-id", "0123456789abcdef0123456789abcdef");
+    const EarlierVersion written;
+    const Account& player = written.player;
+    const server::GameServer& earlier = *written.server;
+    PutOnDevice("etc/machine-id", written.systemId);
     const std::string refused = SocketManager::NameUUIDFromBytes("made from the secret");
     Store(player, [&] { StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, refused); });
 
@@ -192,6 +200,9 @@ TEST_F(MachineId, APlayerRefusedAfterTheUpgradeFromTheVersionBeforeTheSecretLogs
     EXPECT_EQ(SocketManager::UUID(), refused);
 }
 
+// The earlier version's other roads to an id, with a store written as it left one: it logged in with the id, and its
+// first-run wipe deleted all but the record id. A player of this version who loses the id gets the one that the
+// secret makes, as before.
 TEST_F(MachineId, AStoredRecordIdWithoutAnIdGetsTheIdThatLoggedIn) {
     const std::string kept = "5f1e6a8c-2b0d-4c3e-9a7f-1d2c3b4a5e6f";
     const std::pair<const char*, std::function<std::string()>> devices[] = {
