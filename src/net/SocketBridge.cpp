@@ -275,10 +275,12 @@ void SocketBridge::OnReceived(QMSocket& socket, const Attempt& attempt, const st
 }
 
 void SocketBridge::OnClosed(const std::shared_ptr<Attempt>& attempt, const std::string& reason) {
+    // One failure can be reported twice, by the reader and by the writer, and a connection given up once more. The
+    // reader goes on until the main thread drops the connection, which a paused game does only when it resumes, and
+    // each line that it cannot handle is reported: only the first report is logged.
+    if (!attempt->canAnswer.exchange(false)) return;
     Log::Info("SocketBridge OnClosed Reason={}", reason);
-    // One failure can be reported twice, by the reader and by the writer, and a connection given up once more.
-    if (attempt->canAnswer.exchange(false) && attempt->manager)
-        attempt->manager->QueueOnMainThread([this, attempt] { MoveOn(attempt); });
+    if (attempt->manager) attempt->manager->QueueOnMainThread([this, attempt] { MoveOn(attempt); });
 }
 
 void SocketBridge::GiveUp(const std::string& reason) {

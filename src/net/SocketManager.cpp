@@ -223,10 +223,8 @@ void SocketManager::OnConnecting() {
 
 void SocketManager::OnSending(const std::string& line) {
     const std::string key = line.substr(0, line.find(' '));
-    // A login asked for again, as a server that announces itself again makes the game do, is given no more time.
-    const bool awaited = key == kLogin && IsExpected(kLogin);
     if (key == kLogin || key == kSave || key == kDelete) Expect(key);
-    if (key == kLogin && !awaited) Run(AnswerWithin(kLogin, _answerDeadline.Renew()));
+    if (key == kLogin) Run(AnswerWithin(kLogin, _answerDeadline.Renew()));
     if (key == kDelete) _deleteRequested = true;
 }
 
@@ -251,12 +249,15 @@ Task<> SocketManager::AnswerWithin(std::string key, CancelToken token) {
 void SocketManager::QueueCommand(const std::string& key, Handler handler, const std::string& value) {
     {
         const std::lock_guard lock(_mutex);
+        const auto expected = _expectedKeys.find(key);
+        // The game logs in once a connection: an announcement or a login reply that answers nothing it waits for, as a
+        // server may send without end, would cost the log, the store and analytics each time.
+        if (expected == _expectedKeys.end() && (key == kConnected || key == kLogin)) return;
         const size_t bytes = key.size() + value.size();
         // Commands come as fast as the server sends them, and are handled only as fast as frames come.
         if (_queuedCommands < kMaxWaitingLines && bytes <= kMaxWaitingBytes - _queuedCommandBytes) {
             Queue({0, [this, handler, value] { (this->*handler)(value); }, true, bytes});
-            if (const auto expected = _expectedKeys.find(key); expected != _expectedKeys.end() && !--expected->second)
-                _expectedKeys.erase(expected);
+            if (expected != _expectedKeys.end() && !--expected->second) _expectedKeys.erase(expected);
             return;
         }
     }

@@ -8,9 +8,10 @@ namespace velvaro {
 namespace {
 
 // What normal play is expected to log: no listener hears the connection's notices, the waiting area stands only
-// once it is bought, a table swapped during a meal ends its countdown, and a new player starts from nothing.
-constexpr std::array kPrescribedWarnings{
-    "FacilityChangeException=", "UsedFacilityItems沒拿到Component type=", "Newbie, SavedPrefs.DeleteAll()"};
+// once it is bought, a table swapped during a meal ends its countdown, and a new player starts from nothing. The run
+// plays minutes in a second, so its uploads are more traffic than the log takes in a second.
+constexpr std::array kPrescribedWarnings{"FacilityChangeException=", "UsedFacilityItems沒拿到Component type=",
+                                         "Newbie, SavedPrefs.DeleteAll()", "of its traffic out of the log"};
 
 TEST(AutoPlay, APatientPlayerClaimsEveryMissionAtAGoodPaceWithoutAnAd) {
     Player player;

@@ -103,11 +103,16 @@ TEST_F(Login, ReadsRepliesLenientlyButTakesNoSuccessItCannotUse) {
         {R"({"success":1,"rid":8,"progress":{"1a":3,"2b":"喵 x"}})", "login true 8 1a=3 2b=喵 x"},
     };
     for (const auto& [reply, expected] : cases) {
+        Send("velvaro_login {}");
         Deliver(std::string("velvaro_login ") + reply);
         EXPECT_EQ(Await(), Events{expected}) << reply;
         EXPECT_THAT(expected, HasSubstr(fmt::format(" {}", StoredSettings::GetInt("SocketData_RID", -1))));
     }
     EXPECT_TRUE(log.Has("登入失敗:"));
+    Deliver(R"(velvaro_login {"success":1,"rid":9})");
+    Frames();
+    EXPECT_THAT(events, IsEmpty()) << "a reply to no login";
+    EXPECT_EQ(StoredSettings::GetInt("SocketData_RID"), 8);
 
     Deliver(R"(velvaro_save_progress {"success":"1"}
 velvaro_ad_watch_end ?
@@ -157,6 +162,22 @@ TEST_F(Login, TriesOnlyTheFirstEightCandidatesSoThatTheRetryComesSoon) {
     EXPECT_TRUE(log.Has("OnSocketClosed 且本機沒有RID"));
 }
 
+// Hosts that take the connection and say nothing cost their seconds of play each, however many the lookup names.
+TEST_F(Login, SilentCandidatesBringTheRetryWithinAMinuteAndAHalf) {
+    Peer first, second;
+    std::string hosts = "127.0.0.1";
+    for (int host = 1; host < 100; ++host) hosts += ",127.0.0.1";
+    ServeProxies(hosts, first.Port(), second.Port());
+    StartManager();
+    const double start = Clock::Time();
+    manager->StartConnect();
+    ASSERT_TRUE(FramesUntil([&] { return first.HasCaller(); }));
+    while (events.empty() && Clock::Time() - start < 180) Seconds(1);
+    EXPECT_EQ(events, Events{"closed"});
+    EXPECT_LT(Clock::Time() - start, 8 * SocketManager::kAnswerSeconds + 2) << "seconds of play";
+    EXPECT_TRUE(log.Has("192 of the 200 candidates left out") && log.Has("OnSocketClosed 且本機沒有RID"));
+}
+
 TEST_F(Login, AServerThatStaysSilentIsLeftAfterTenSecondsOfPlay) {
     Peer silent;
     ServeProxies("127.0.0.1", silent.Port(), peer.Port());
@@ -183,11 +204,10 @@ TEST_F(Login, AServerThatStaysSilentIsLeftAfterTenSecondsOfPlay) {
     Seconds(5);
     Deliver("CasualGame_connected");
     Seconds(4.9);
-    EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
     EXPECT_THAT(events, IsEmpty());
     Seconds(.2);
-    ASSERT_EQ(events, Events{"closed"}) << "an announcement made again gives the first login no more time, and after "
-                                           "the server has spoken, no other host is tried";
+    ASSERT_EQ(events, Events{"closed"}) << "an announcement made again is not answered and gives the login no more "
+                                           "time, and after the server has spoken, no other host is tried";
     EXPECT_EQ(peer.ReadCommand(), std::nullopt);
     EXPECT_TRUE(log.Has("velvaro_login 逾時") && log.Has("OnSocketClosed 且本機沒有RID"));
     log.Has("沒有人偵聽 NotifySocketPingPong");
@@ -210,10 +230,9 @@ TEST_F(Login, AConnectionThatClosesAsItIsGivenUpIsLeftOnce) {
         // it would order the two for the race detector.
         ASSERT_TRUE(FramesUntil([] { return !SocketBridge::Instance().CanAnswer(); }));
         peer.HangUp();
-        if (candidate % 2) {
-            std::this_thread::sleep_for(100ms);
-            ASSERT_TRUE(Eventually([&] { return closes() > before + 1; }));
-        }
+        // The second report of a connection is not logged: it is given time to come while the game still holds it.
+        if (candidate % 2) std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(closes(), before + 1);
         EXPECT_THAT(events, IsEmpty());
     }
     EXPECT_EQ(Await(), Events{"closed"});
@@ -373,31 +392,84 @@ TEST_F(Login, AFloodWhilePausedOrBetweenFramesEndsTheConnectionAndPlayGoesOn) {
     }
 }
 
+// A paused game takes no frame until it resumes, but its connection still reads.
 TEST_F(Login, AServerThatFloodsTheKeepAliveAndReadsNothingIsLeftAndPlayGoesOn) {
+    const auto overflows = [&] {
+        return std::ranges::count_if(log.Lines(Log::Level::Info),
+                                     [](auto& line) { return Contains(line, "more waiting to be sent"); });
+    };
+    std::string flood;
+    for (int line = 0; line < 8192; ++line) flood += "_pong 1\n";
+    for (const bool paused : {false, true}) {
+        Relaunch();
+        Connect();
+        Deliver("CasualGame_connected");
+        Frames();
+        EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
+        Deliver(R"(velvaro_login {"success":1,"rid":5})");
+        EXPECT_EQ(Await(), Events{"login true 5"});
+
+        const auto before = overflows();
+        engine->SetPaused(paused);
+        const auto patience = std::chrono::steady_clock::now() + 1min;
+        size_t written = 0;
+        while (events.empty() && overflows() == before && std::chrono::steady_clock::now() < patience &&
+               written < (size_t{1} << 30)) {
+            peer.Write(flood);
+            written += flood.size();
+            if (!paused) Frames();
+        }
+        engine->SetPaused(false);
+        EXPECT_EQ(Await(), Events{"offline"}) << "after " << written << " bytes of _pong";
+        EXPECT_EQ(overflows(), before + 1);
+    }
+    log.Has("沒有人偵聽 NotifySocketPingPong");
+}
+
+// After the login, what a server sends again and again costs neither the log, the store nor analytics: an announcement
+// is answered once and a login reply is heard only when a login was asked for. Nor does a paused game, which drops a
+// failed connection only when it resumes, log each line that it cannot handle.
+TEST_F(Login, ALoggedInServerCannotMakeTheGameWriteForEachLineItSends) {
+    const auto count = [&](Log::Level level, std::string_view text) {
+        return std::ranges::count_if(log.Lines(level), [&](auto& line) { return Contains(line, text); });
+    };
+    const auto times = [](const std::string& lines, int count) {
+        std::string flood;
+        for (int i = 0; i < count; ++i) flood += lines;
+        return flood;
+    };
     Connect();
+    int loggedIn = 0;
+    manager->OnLoggedIn.Connect(manager, [&] { ++loggedIn; });
     Deliver("CasualGame_connected");
     Frames();
     EXPECT_THAT(peer.ReadCommand(), Optional(StartsWith("velvaro_login {")));
     Deliver(R"(velvaro_login {"success":1,"rid":5})");
     EXPECT_EQ(Await(), Events{"login true 5"});
 
-    std::string flood;
-    for (int line = 0; line < 8192; ++line) flood += "_pong 1\n";
-    const auto patience = std::chrono::steady_clock::now() + 1min;
-    size_t written = 0;
-    while (events.empty() && std::chrono::steady_clock::now() < patience && written < (size_t{1} << 30)) {
-        peer.Write(flood);
-        written += flood.size();
-        Frames();
-    }
-    EXPECT_EQ(events, Events{"offline"}) << "after " << written << " bytes of _pong";
-    EXPECT_TRUE(log.Has("more waiting to be sent"));
-    log.Has("沒有人偵聽 NotifySocketPingPong");
+    Deliver(times("CasualGame_connected\nvelvaro_login {\"success\":0,\"message\":\"no\"}\n"
+                  "velvaro_login {\"success\":1,\"rid\":9}\n",
+                  300) +
+            "velvaro_ad_watch_end");
+    Frames(3);
+    EXPECT_EQ(events.size(), 0);
+    EXPECT_EQ(loggedIn, 1);
+    EXPECT_EQ(SocketManager::RID(), 5);
+    EXPECT_EQ(count(Log::Level::Error, "登入失敗"), 0);
+    Send("velvaro_save_progress {}");
+    EXPECT_EQ(peer.ReadCommand(), "velvaro_save_progress {}") << "no login was asked for again";
+
+    engine->SetPaused(true);
+    Deliver(times("_pong x\n", 10'000) + "_pong y");
+    EXPECT_EQ(count(Log::Level::Info, "OnClosed"), 1);
+    engine->SetPaused(false);
+    EXPECT_EQ(Await(), Events{"offline"});
 }
 
 TEST_F(Login, ReceivedControlCharactersReachTheLogEscaped) {
     Connect();
     Deliver("evil \x1b[2J\0\x7f\xc2\x9b end\r"s);
+    Send("velvaro_login {}");
     Deliver(R"(velvaro_login {"success":0,"message":"\u001b[31mred"})");
     Deliver("velvaro_ad_watch_end " + std::string(100'000, '[') + std::string(100'000, ']'));
     Frames();
