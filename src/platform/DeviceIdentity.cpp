@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <span>
+#include <thread>
 
 #include "engine/async/Wait.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,8 @@ using GuidBytes = std::array<unsigned char, 16>;
 constexpr size_t kMachineIdLength = 32;
 constexpr char kSecretFile[] = "account-secret";
 constexpr size_t kSecretBytes = 32;
+// Far longer than a launch of ours holds the lock.
+constexpr auto kLockWait = std::chrono::seconds(3);
 // What the device id was hashed with, or kept in, before there was a secret.
 constexpr char kEarlierApplication[] = "com.quillmar.velvaro";
 constexpr char kEarlierDeviceIdFile[] = "device-id";
@@ -132,7 +136,17 @@ class SecretFolder {
 public:
     explicit SecretFolder(const fs::path& folder) : _path(folder), _folder(Open(folder)) {
         // Two launches at once take turns, so that both use the same secret: the second finds the folder closed.
-        if (flock(_folder, LOCK_EX) != 0) FailWithErrno(folder, "cannot be locked");
+        // Another account that opened the folder while it was open to all may hold the lock for ever, so it is waited
+        // for a while only; then no one else can write there any more.
+        const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+        while (flock(_folder, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK) FailWithErrno(folder, "cannot be locked");
+            if (std::chrono::steady_clock::now() >= giveUp) {
+                Log::Warning("{} stays locked by another program; the secret is had without the lock", folder.string());
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         struct stat status{};
         if (fstat(_folder, &status) != 0) FailWithErrno(folder, "cannot be examined");
         RequireKind(status, folder, S_IFDIR);

@@ -94,6 +94,16 @@ TEST_F(Upload, RestoresProgressOnANewDeviceOnce) {
     }
 }
 
+TEST_F(Upload, AReplyFullOfEntriesThatAreNotTakenCostsTheLogAFewLines) {
+    Launch();
+    SocketManager::Progress progress;
+    for (int entry = 0; entry < 10'000; ++entry) progress[fmt::format("1bad{}", entry)] = "x";
+    Login(true, progress);
+    EXPECT_TRUE(log.Has("is not a valid int.x"));
+    EXPECT_TRUE(log.Has("9980 more entries of the server's progress are not taken"));
+    EXPECT_EQ(log.Lines(Log::Level::Error).size(), 21u);
+}
+
 TEST_F(Upload, NeverTakesWhatBelongsToTheDeviceFromTheServer) {
     LaunchWithServer();
     GiveCoins(12);

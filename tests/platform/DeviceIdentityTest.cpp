@@ -1,9 +1,11 @@
 #include "platform/DeviceIdentity.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <fstream>
 #include <future>
@@ -263,6 +265,37 @@ TEST_F(TwoAccounts, AFileInAFolderThatOthersCouldWriteIsNoSecret) {
     EXPECT_EQ(Read(file.string() + ".damaged-1"), digits);
     EXPECT_TRUE(log.Has(file.string() + " was in a folder that other users could write and was set aside as " +
                         file.string() + ".damaged-1"));
+    EXPECT_EQ(KeyedIn(folder), key);
+}
+
+// The other account opened the folder while it was open to all, and holds its lock: the player's launch waits a while
+// only, and the secret is still the account's alone.
+TEST_F(TwoAccounts, ALockThatAnotherAccountHoldsKeepsNoLaunchWaiting) {
+    fs::create_directories(folder);
+    fs::permissions(folder, all);
+    int locked[2];
+    ASSERT_EQ(pipe(locked), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        close(locked[0]);
+        const int opened = setgid(kOther) == 0 && setuid(kOther) == 0 ? open(folder.c_str(), O_RDONLY) : -1;
+        if (opened >= 0 && flock(opened, LOCK_EX) == 0 && write(locked[1], "!", 1) == 1) pause();
+        _exit(1);
+    }
+    close(locked[1]);
+    char answer = 0;
+    EXPECT_EQ(read(locked[0], &answer, 1), 1);
+    close(locked[0]);
+
+    auto launch = std::async(std::launch::async, [&] { return KeyedIn(folder); });
+    const bool inTime = launch.wait_for(10s) == std::future_status::ready;
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    const auto key = launch.get();
+    EXPECT_TRUE(inTime) << "the launch waited for the other account";
+    EXPECT_TRUE(key);
+    EXPECT_EQ(fs::status(folder).permissions(), owner_all);
+    EXPECT_TRUE(log.Has(folder.string() + " stays locked by another program"));
     EXPECT_EQ(KeyedIn(folder), key);
 }
 

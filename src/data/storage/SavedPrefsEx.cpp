@@ -19,6 +19,8 @@ constexpr char VALUE_FLOAT_PREFIX = '0';
 constexpr char VALUE_INT_PREFIX = '1';
 constexpr char VALUE_STRING_PREFIX = '2';
 constexpr std::string_view SAVE_SERIES_KEY = "serial";
+// A server's reply may hold any number of entries that are not taken: past these, they are only counted.
+constexpr size_t kLoggedUnreadable = 20;
 
 // Written on this device alone and never uploaded, so a login reply that carries them carries another device's.
 constexpr std::array<std::string_view, 9> kDeviceOnly{
@@ -172,7 +174,12 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
               _useServerProgress ? "True" : "False", progress ? std::to_string(progress->size()) : "");
     _loginSuccess = success;
     if (success && progress && _useServerProgress) {
-        for (const auto& [entryKey, value] : *progress) Restore(entryKey, value);
+        size_t unreadable = 0;
+        for (const auto& [entryKey, value] : *progress) {
+            if (!Restore(entryKey, value, unreadable < kLoggedUnreadable)) ++unreadable;
+        }
+        if (unreadable > kLoggedUnreadable)
+            Log::Error("{} more entries of the server's progress are not taken", unreadable - kLoggedUnreadable);
         StoredSettings::Save();
     }
     if (success) {
@@ -192,15 +199,23 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
     OnProgressLoaded.Clear();
 }
 
-void SavedPrefsEx::Restore(const std::string& entryKey, const std::string& value) {
+bool SavedPrefsEx::Restore(const std::string& entryKey, const std::string& value, bool logged) {
     const std::string key = entryKey.empty() ? "" : entryKey.substr(1);
-    if (IsDeviceOnly(key)) return Log::Warning("{} belongs to this device; the server's value is skipped", key);
-    if (const auto stored = ValueOf(entryKey, value)) return StoredSettings::Set(key, *stored);
-    if (entryKey == SAVE_SERIES_KEY) return;
+    if (IsDeviceOnly(key)) {
+        if (logged) Log::Warning("{} belongs to this device; the server's value is skipped", key);
+        return false;
+    }
+    if (const auto stored = ValueOf(entryKey, value)) {
+        StoredSettings::Set(key, *stored);
+        return true;
+    }
+    if (entryKey == SAVE_SERIES_KEY) return true;
     const bool number = entryKey.starts_with(VALUE_INT_PREFIX) || entryKey.starts_with(VALUE_FLOAT_PREFIX);
     const char* what = !number ? "key, value: " : entryKey.starts_with(VALUE_INT_PREFIX) ? "int." : "float.";
-    Log::Error("{} is not a valid {}{}", SocketBridge::ForLog(number ? key : entryKey), what,
-               SocketBridge::ForLog(value));
+    if (logged)
+        Log::Error("{} is not a valid {}{}", SocketBridge::ForLog(number ? key : entryKey), what,
+                   SocketBridge::ForLog(value));
+    return false;
 }
 
 }  // namespace velvaro

@@ -38,7 +38,8 @@ private:
 
     static void Record(char prefix, std::string_view key, std::string_view value);
     static void Record(std::string_view key, const StoredSettings::Value& value);
-    static void Restore(const std::string& entryKey, const std::string& value);
+    // Whether the entry was taken, or needs no taking; one that is not is logged when asked.
+    static bool Restore(const std::string& entryKey, const std::string& value, bool logged);
 
     void OnCreate() override;
     void OnStart() override;
