@@ -247,7 +247,12 @@ TEST_F(Script, OffersAGroupOfChoices) {
 }
 
 TEST_F(Script, NoMutationOfAScriptCrashesOrSpoilsTheEngine) {
-    log.ExpectAnyErrors();
+    // What a broken script may log: a command, effect, object or resource that is not there, parameters that do not fit
+    // it, a command that fails on them, and one that reaches for an object that the script has removed.
+    for (const char* error :
+         {"is not exists!", "not registered.", "not exists.", "Invalid parameters.", "params count error",
+          "A parameter is empty.", "is null", "failed.", "Failed.", "used an object that is missing or destroyed"})
+        log.Allow(error);
     Make("Camera: {}");
     const std::string seed =
         "[show,20][role,0,Grandpa,10][title,1,#v]<b>嗨</b>[w][image,k,Grandpa,0,0,0,spFadeIn_20][lr]\n"

@@ -134,7 +134,6 @@ std::set<std::string, std::less<>> Unacknowledged() {
 
 TEST(Kill, NoPaymentIsPartedFromItsPurchaseAndTheServerRestoresWhatItAcknowledged) {
     LogCapture log;
-    log.ExpectAnyErrors();
     const TempFolder dataHome;
     const std::filesystem::path dataFolder = dataHome.Path() / "Quillmar/Velvaro";
     std::filesystem::create_directories(dataFolder);
@@ -182,6 +181,7 @@ TEST(Kill, NoPaymentIsPartedFromItsPurchaseAndTheServerRestoresWhatItAcknowledge
         const bool written = !saved.contains(key) || saved.at(key) != value;
         if (written) EXPECT_EQ(restored.contains(key) ? restored.at(key) : "nothing", value) << key;
     }
+    EXPECT_TRUE(log.Has("沒有人偵聽 NotifyLoginStatus"));
 }
 
 }  // namespace

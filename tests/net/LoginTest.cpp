@@ -210,7 +210,7 @@ TEST_F(Login, AServerThatStaysSilentIsLeftAfterTenSecondsOfPlay) {
                                            "time, and after the server has spoken, no other host is tried";
     EXPECT_EQ(peer.ReadCommand(), std::nullopt);
     EXPECT_TRUE(log.Has("velvaro_login 逾時") && log.Has("OnSocketClosed 且本機沒有RID"));
-    log.Has("沒有人偵聽 NotifySocketPingPong");
+    log.Allow("沒有人偵聽 NotifySocketPingPong");
 }
 
 // The receive thread reports a close of the connection that the main thread has just given up: once it has, and while
@@ -331,7 +331,7 @@ TEST_F(Login, APauseHoldsBothDirectionsAndReplaysEachCommandOnce) {
         EXPECT_EQ(Await(2), (Events{fmt::format("saved true {}", first), fmt::format("saved true {}", first + 1)}));
         for (const char* sent : {"held 1", "held 2", "fresh"}) EXPECT_EQ(peer.ReadCommand(), sent);
     }
-    log.Has("沒有人偵聽 NotifySocketPingPong");
+    log.Allow("沒有人偵聽 NotifySocketPingPong");
 }
 
 // Commands wait while the game is paused, and between two frames, however long a frame takes.

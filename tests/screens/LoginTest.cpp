@@ -22,14 +22,10 @@ public:
         _lookupUrl = Deployment::Current().LookupUrl;
     }
 
-    void CutTheLine() {
-        log.ExpectAnyErrors();
-        Deployment::Current().LookupUrl = "https://127.0.0.1:1";
-    }
+    void CutTheLine() { Deployment::Current().LookupUrl = "https://127.0.0.1:1"; }
     void MendTheLine() { Deployment::Current().LookupUrl = _lookupUrl; }
     // The lookup leads to a proxy that takes the connection and never says a word.
     void SilenceTheServer() {
-        log.ExpectAnyErrors();
         const int port = _silentProxy.local_endpoint().port();
         _lookup.emplace(
             server::WebPage::Lookup(fmt::format(R"({{"PHostX":"127.0.0.1","PPort":{},"PPort2":0,"PKey":"k"}})", port)),
@@ -91,6 +87,7 @@ TEST(Login, WithoutAServerANewPlayerRetriesUntilThereIsOne) {
     Launch game;
     game.CutTheLine();
     game.Until("連線失敗").Wait(3);
+    EXPECT_TRUE(game.log.Has("GetProxyFailed 且本機沒有RID"));
     EXPECT_FLOAT_EQ(game.Bar(), .15f);
     EXPECT_FLOAT_EQ(game.Find("Walker")->LocalPosition().x, -122.5f);
 
@@ -110,6 +107,7 @@ TEST(Login, ASilentServerLeadsANewPlayerToTheRetryAfterTenSecondsAndAKnownOneInt
         newcomer.Wait(9);
         EXPECT_FALSE(newcomer.Sees("連線失敗"));
         newcomer.Until("連線失敗", 3);
+        EXPECT_TRUE(newcomer.log.Has("OnSocketClosed 且本機沒有RID"));
         EXPECT_FLOAT_EQ(newcomer.Bar(), .15f);
     }
     Launch known(Saves::AfterTutorial().WithCoins(70).WithInt("SocketData_RID", 9));

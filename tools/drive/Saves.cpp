@@ -2,8 +2,10 @@
 
 #include "data/merge/MergeStore.h"
 #include "data/missions/FeatureTutorials.h"
+#include "data/storage/SavedPrefsEx.h"
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Stage.h"
 #include "platform/StoredSettings.h"
 #include "screens/firstplay/StarterCafe.h"
 #include "tools/drive/Driver.h"
@@ -34,11 +36,11 @@ Save Save::WithCoins(int coins) const {
 }
 
 Save Save::WithInt(std::string key, int value) const {
-    return With([=](DataModal&) { StoredSettings::SetInt(key, value); });
+    return With([=](DataModal&) { SavedPrefsEx::SetInt(key, value); });
 }
 
 Save Save::WithString(std::string key, std::string value) const {
-    return With([=](DataModal&) { StoredSettings::SetString(key, value); });
+    return With([=](DataModal&) { SavedPrefsEx::SetString(key, value); });
 }
 
 Save Save::WithFacilities(std::vector<std::string> ids) const {
@@ -70,12 +72,19 @@ Save Save::WithoutFeatureTutorials() const {
         .WithInt(std::string(MergeStore::KEY_TUTORIAL), 1);
 }
 
+Save Save::WaitingForUpload() const {
+    Save save = *this;
+    save._waitingForUpload = true;
+    return save;
+}
+
 void Save::WriteTo(const std::filesystem::path& dataFolder) const {
     if (_steps.empty()) return;
     const VirtualTime time;
     const Engine engine(time);
     Random::Seed(1);
     StoredSettings::Open(dataFolder / "settings.db");
+    if (_waitingForUpload) Stage::Current().Scene().AddChild("SavedPrefsEx").Add<SavedPrefsEx>();
     for (const auto& step : _steps) step(DataModal::Instance());
 }
 

@@ -22,11 +22,15 @@ public:
     // Fills the next slot of each job.
     Save WithStaff(std::vector<JobType> jobs) const;
     Save WithoutFeatureTutorials() const;
+    // As the game itself writes progress: everything that the steps write waits for upload, and the first login sends
+    // it to the server.
+    Save WaitingForUpload() const;
 
     void WriteTo(const std::filesystem::path& dataFolder) const;
 
 private:
     std::vector<std::function<void(DataModal&)>> _steps;
+    bool _waitingForUpload = false;
 };
 
 namespace Saves {

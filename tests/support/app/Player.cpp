@@ -7,8 +7,8 @@ namespace velvaro {
 PlayerDevice::PlayerDevice(const Save& save) {
     // Every connection complains that nobody listens to its login status, and a slow machine's keep-alive that
     // nobody listens to its lag.
-    log.Has("沒有人偵聽 NotifyLoginStatus");
-    log.Has("沒有人偵聽 NotifySocketPingPong");
+    log.Allow("沒有人偵聽 NotifyLoginStatus");
+    log.Allow("沒有人偵聽 NotifySocketPingPong");
     save.WriteTo(folder.Path());
 }
 

@@ -29,6 +29,11 @@ bool LogCapture::Has(std::string_view text) {
     return std::ranges::any_of(_lines, [&](const auto& line) { return Contains(line.second, text); });
 }
 
+void LogCapture::Allow(std::string_view text) {
+    const std::lock_guard lock(_mutex);
+    _expected.emplace_back(text);
+}
+
 std::vector<std::string> LogCapture::Lines(Log::Level level) const {
     const std::lock_guard lock(_mutex);
     std::vector<std::string> lines;

@@ -17,6 +17,9 @@ public:
     // Whether a line of any level holds the text. Errors that hold it count as expected from now on.
     bool Has(std::string_view text);
     std::vector<std::string> Lines(Log::Level level) const;
+    // Errors that hold the text count as expected, whether any comes or not: those of a family that a test meets by
+    // chance or by timing.
+    void Allow(std::string_view text);
     void ExpectAnyErrors() { _expected.emplace_back(); }
 
 private:
