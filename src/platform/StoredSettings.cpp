@@ -323,6 +323,8 @@ std::optional<Value> Find(std::string_view key) {
 
 void KeepDamaged(std::string_view key) {
     Store& store = Current();
+    // What stands in for a value held back is no new damage: the copy keeps the value that was found.
+    if (store.damaged.contains(key)) return;
     store.Hold(key, true);
     const std::string copyKey = fmt::format("{}_DAMAGED", key);
     std::string value = Show(key);

@@ -254,6 +254,7 @@ TEST_F(Save, ACatFoundInTwoJobsLeavesTheSecondAsIfNeverUnlocked) {
 
 TEST_F(Save, AnIndexOutsideItsTableIsBroughtBackIn) {
     for (const int index : {-5, 2'000'000'000}) {
+        StoredSettings::DeleteAll();
         Relaunch();
         const auto keys = {"StarRating_Index", "GuideMission_Index", "GuideMission_CompleteIndex", "CL_DRESS_UP",
                            "OM_toast"};

@@ -137,6 +137,8 @@ TEST(DamagedProgress, CostsTheServersCopyNothingAndTakesItBack) {
         {"GuideMission_Index", -7, ""},
         {"GuideMission_Index", 0, ""},
         {"GuideMission_Index", 62, ""},
+        {"GuideMission_Index", "", ""},
+        {"GuideMission_Index", "6x", ""},
         {"GuideMission_CompleteIndex", 61, ""},
         {"GuideMission_CompleteIndex", -1, ""},
         {"GuideMission_History", R"({"Order":12,"Meal)", ""},

@@ -90,7 +90,9 @@ int ReadInt(std::string_view key, int fallback, int min, int max) {
 }
 
 bool Checked(std::string_view key, const std::function<bool()>& read) {
-    if (read()) return true;
+    // What the store reads as, when it held nothing of the kind asked for, or what stands in for a value held back, is
+    // not the player's.
+    if (read() && !StoredSettings::WasDamaged(key)) return true;
     KeepDamaged(key);
     if (!StoredSettings::TakeCopy(key)) return false;
     if (read()) return true;

@@ -20,8 +20,8 @@ using StoredSettings::KeepDamaged;
 bool IsDamagedInt(std::string_view key);
 
 // Reads a stored value with `read`, which answers whether it holds what the game could have written. A value that
-// does not is damaged: it is kept aside, and read again as the login reply's copy where there is one. False when that
-// will not do either, and the caller repairs what it read.
+// does not, or one held back as damaged, is damaged: it is kept aside, and read again as the login reply's copy where
+// there is one. False when that will not do either, and the caller repairs what it read.
 bool Checked(std::string_view key, const std::function<bool()>& read);
 
 // A stored int, brought within its bounds: a balance below 0 is 0, as spending would have left it. One outside them
