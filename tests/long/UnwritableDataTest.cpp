@@ -57,6 +57,11 @@ fs::path DataFolderIn(const fs::path& home) {
 // In a namespace of its own the test may mount without being root.
 constexpr char kOwnNamespace[] = "unshare --user --map-root-user --mount";
 
+// Another user may be refused mounts; root, as the check runs, never is, and a missing tool is then a failure.
+bool MayBeRefusedMounts() {
+    return geteuid() != 0;
+}
+
 // SQLite keeps a journal and its shared memory beside the store, and the game must write them too.
 TEST(UnwritableData, TheGameNamesTheFileThatItCannotOpenAndWhy) {
     for (const char* file : {"settings.db", "settings.db-wal", "settings.db-shm"}) {
@@ -72,8 +77,10 @@ TEST(UnwritableData, TheGameNamesTheFileThatItCannotOpenAndWhy) {
 
 // A store that opens but cannot be written would lose every change in silence.
 TEST(UnwritableData, ADataFolderOnAReadOnlyFileSystemIsNamedWithTheReason) {
-    if (std::system(fmt::format("{} true >/dev/null 2>&1", kOwnNamespace).c_str()) != 0)
+    if (std::system(fmt::format("{} true >/dev/null 2>&1", kOwnNamespace).c_str()) != 0) {
+        ASSERT_TRUE(MayBeRefusedMounts()) << "root cannot mount in a namespace of its own";
         GTEST_SKIP() << "this machine lets no one mount in a namespace of their own";
+    }
     const TempFolder home;
     const fs::path folder = home.Path() / "Quillmar/Velvaro";
     const auto readOnly = [&](const fs::path& mounted) {
@@ -215,7 +222,10 @@ int StoredCoins(const fs::path& dataFolder) {
 // the game stores everything that it had not, and says nothing more.
 TEST(UnwritableData, AFullDiskIsToldAndLosesNothingThatWasStored) {
     const SmallDisk disk(kTmpfs);
-    if (!disk.Error().empty()) GTEST_SKIP() << "a small file system cannot be mounted here: " << disk.Error();
+    if (!disk.Error().empty()) {
+        ASSERT_TRUE(MayBeRefusedMounts()) << disk.Error();
+        GTEST_SKIP() << "a small file system cannot be mounted here: " << disk.Error();
+    }
     Game driver(disk);
     LogCapture& log = driver.log;
     const int stored = StoredCoins(disk.DataFolder());
@@ -256,7 +266,10 @@ TEST(UnwritableData, ADiskThatFailsDuringPlayIsToldAndKeepsWhatWasStored) {
     };
     for (const auto& [name, fail, told] : cases) {
         const SmallDisk disk(kExt4);
-        if (!disk.Error().empty()) GTEST_SKIP() << "a loop file system cannot be mounted here: " << disk.Error();
+        if (!disk.Error().empty()) {
+            ASSERT_TRUE(MayBeRefusedMounts()) << disk.Error();
+            GTEST_SKIP() << "a loop file system cannot be mounted here: " << disk.Error();
+        }
         Game driver(disk);
         LogCapture& log = driver.log;
         driver.Wait(30);
