@@ -22,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kRetrySeconds = 1;
+// As the game has always made it.
+constexpr std::string_view kTable = "CREATE TABLE settings(key TEXT PRIMARY KEY, value)";
 
 std::optional<int> WholeNumber(double number) {
     if (!std::isfinite(number) || number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
@@ -107,11 +109,10 @@ private:
     void Load(const fs::path& file) {
         values.clear();
         _database.emplace(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        // Without it every write adds a row, and a key reads as whichever of its rows comes last. Checked before
-        // anything is written, so that such a store is set aside as it was found.
-        if (_database->tableExists("settings") && !HasUniqueKey())
-            throw SQLite::Exception("the settings have no unique key", SQLITE_CORRUPT);
-        _database->exec("PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+        // Checked before anything is written, so that a store of another form is set aside as it was found.
+        const bool made = HasTheGamesTable();
+        _database->exec("PRAGMA journal_mode = WAL");
+        if (!made) _database->exec(std::string(kTable));
         {
             // What SQLite can open for reading alone would lose every change in silence.
             const SQLite::Transaction probe(*_database);
@@ -141,13 +142,24 @@ private:
         return aside;
     }
 
-    bool HasUniqueKey() {
-        return _database
-                   ->execAndGet(R"(
-            SELECT count(*) FROM pragma_index_list('settings') AS list
-            WHERE list."unique" AND NOT list.partial
-              AND (SELECT group_concat(name) FROM pragma_index_info(list.name)) = 'key')")
-                   .getInt() > 0;
+    // Whether the store holds the table that the game makes; none in a new store. Any other takes the writes otherwise
+    // than they are meant: where a key may have many rows, every write adds one and a key reads as whichever comes
+    // last; a value unique across keys loses a key; a column more, a check or a key of another kind fails every write.
+    bool HasTheGamesTable() {
+        SQLite::Statement objects(*_database, R"(
+            SELECT type, sql FROM sqlite_schema
+            WHERE tbl_name = 'settings' COLLATE NOCASE OR name = 'settings' COLLATE NOCASE)");
+        bool table = false;
+        while (objects.executeStep()) {
+            const std::string type = objects.getColumn(0).getString();
+            // The index of the table's primary key is the only one without a statement.
+            if (type == "table" && objects.getColumn(1).getString() == kTable) {
+                table = true;
+            } else if (type != "index" || !objects.getColumn(1).isNull()) {
+                throw SQLite::Exception("the settings are not in the form that the game writes", SQLITE_CORRUPT);
+            }
+        }
+        return table;
     }
 
     void Commit() {

@@ -57,6 +57,13 @@ fs::path DataFolderIn(const fs::path& home) {
 // In a namespace of its own the test may mount without being root.
 constexpr char kOwnNamespace[] = "unshare --user --map-root-user --mount";
 
+// A test that cannot mount is skipped, but not for root, as the check runs, who may always mount: a missing tool then
+// fails the test.
+bool CannotMount(std::string_view why) {
+    if (geteuid() == 0) ADD_FAILURE() << why;
+    return true;
+}
+
 // SQLite keeps a journal and its shared memory beside the store, and the game must write them too.
 TEST(UnwritableData, TheGameNamesTheFileThatItCannotOpenAndWhy) {
     for (const char* file : {"settings.db", "settings.db-wal", "settings.db-shm"}) {
@@ -72,7 +79,8 @@ TEST(UnwritableData, TheGameNamesTheFileThatItCannotOpenAndWhy) {
 
 // A store that opens but cannot be written would lose every change in silence.
 TEST(UnwritableData, ADataFolderOnAReadOnlyFileSystemIsNamedWithTheReason) {
-    if (std::system(fmt::format("{} true >/dev/null 2>&1", kOwnNamespace).c_str()) != 0)
+    if (std::system(fmt::format("{} true >/dev/null 2>&1", kOwnNamespace).c_str()) != 0 &&
+        CannotMount("no one may mount in a namespace of their own"))
         GTEST_SKIP() << "this machine lets no one mount in a namespace of their own";
     const TempFolder home;
     const fs::path folder = home.Path() / "Quillmar/Velvaro";
@@ -215,7 +223,8 @@ int StoredCoins(const fs::path& dataFolder) {
 // the game stores everything that it had not, and says nothing more.
 TEST(UnwritableData, AFullDiskIsToldAndLosesNothingThatWasStored) {
     const SmallDisk disk(kTmpfs);
-    if (!disk.Error().empty()) GTEST_SKIP() << "a small file system cannot be mounted here: " << disk.Error();
+    if (!disk.Error().empty() && CannotMount(disk.Error()))
+        GTEST_SKIP() << "a small file system cannot be mounted here: " << disk.Error();
     Game driver(disk);
     LogCapture& log = driver.log;
     const int stored = StoredCoins(disk.DataFolder());
@@ -256,7 +265,8 @@ TEST(UnwritableData, ADiskThatFailsDuringPlayIsToldAndKeepsWhatWasStored) {
     };
     for (const auto& [name, fail, told] : cases) {
         const SmallDisk disk(kExt4);
-        if (!disk.Error().empty()) GTEST_SKIP() << "a loop file system cannot be mounted here: " << disk.Error();
+        if (!disk.Error().empty() && CannotMount(disk.Error()))
+            GTEST_SKIP() << "a loop file system cannot be mounted here: " << disk.Error();
         Game driver(disk);
         LogCapture& log = driver.log;
         driver.Wait(30);

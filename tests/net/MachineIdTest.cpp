@@ -123,6 +123,8 @@ TEST_F(MachineId, AStoredIdThatIsNoIdIsMadeAgainAndLogsInToThePlayersRecord) {
         {"-7", {}},
         {upper, {}},
         {id.substr(0, 19) + "7" + id.substr(20), {}},
+        {" " + id + "\n", {}},
+        {"1.5", [](auto) { StoredSettings::SetFloat(SocketManager::PREFS_KEY_UUID, 1.5f); }},
     };
     for (const auto& [damaged, write] : damages) {
         SCOPED_TRACE(damaged);
@@ -135,6 +137,8 @@ TEST_F(MachineId, AStoredIdThatIsNoIdIsMadeAgainAndLogsInToThePlayersRecord) {
         EXPECT_EQ(SocketManager::UUID(), id);
         EXPECT_EQ(StoredSettings::Show("SocketData_UUID_DAMAGED"), damaged);
         EXPECT_TRUE(log.Has(R"(The stored "SocketData_UUID" is damaged; it is kept as "SocketData_UUID_DAMAGED")"));
+        // Neither the id, its damaged copy nor anything else of the device's own goes up: the next login shows.
+        Seconds(30);
     }
     Store(player, [] { StoredSettings::SetString(SocketManager::PREFS_KEY_UUID, ""); });
     LaunchAs(player);

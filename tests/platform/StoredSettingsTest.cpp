@@ -74,53 +74,84 @@ TEST_F(Settings, EachDamagedFileIsSetAsideAndTheGameStarts) {
     }
 }
 
-// Where a key may have many rows, the last one read wins and every write adds one. Such a store is set aside as it was
-// found, its journal with it.
-TEST_F(Settings, AStoreWhoseKeysAreNotUniqueIsSetAsideAsItWas) {
+// The game reads only the table that it makes. Where a key may have many rows, the last one read wins and every write
+// adds one; a value unique across keys loses a key at a write; a column more, a check or a key of another kind fails
+// every write, which would be told as a failing disk for good. Such a store is set aside as it was found, with its
+// journal.
+TEST_F(Settings, AStoreInAFormThatTheGameNeverWroteIsSetAsideAsItWas) {
     const struct {
-        const char* schema;
-        bool unique;
+        const char* made;
+        bool kept;
     } cases[] = {
-        {"CREATE TABLE settings(key TEXT, value)", false},
-        {"CREATE TABLE settings(key TEXT, value); CREATE INDEX byKey ON settings(key)", false},
-        {"CREATE TABLE settings(key TEXT, value, UNIQUE(key, value))", false},
-        {"CREATE TABLE settings(key TEXT, value); CREATE UNIQUE INDEX byKey ON settings(key) WHERE value < 0", false},
-        {"CREATE TABLE settings(key TEXT UNIQUE, value)", true},
-        {"CREATE TABLE settings(key TEXT, value); CREATE UNIQUE INDEX byKey ON settings(key)", true},
-        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID", true},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES ('coins', 1)", true},
+        {"CREATE TABLE settings(key TEXT, value); INSERT INTO settings VALUES ('coins', 2), ('coins', 1)", false},
+        {"CREATE TABLE settings(key TEXT, value); CREATE INDEX byKey ON settings(key); "
+         "INSERT INTO settings VALUES ('coins', 2), ('coins', 1)",
+         false},
+        {"CREATE TABLE settings(key TEXT, value, UNIQUE(key, value)); "
+         "INSERT INTO settings VALUES ('coins', 2), ('coins', 1)",
+         false},
+        {"CREATE TABLE settings(key TEXT, value); CREATE UNIQUE INDEX byKey ON settings(key) WHERE value < 0; "
+         "INSERT INTO settings VALUES ('coins', 2), ('coins', 1)",
+         false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value UNIQUE); INSERT INTO settings VALUES ('coins', 1)", false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value); CREATE UNIQUE INDEX byValue ON settings(value); "
+         "INSERT INTO settings VALUES ('coins', 1)",
+         false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value, since); INSERT INTO settings VALUES ('coins', 1, 0)",
+         false},
+        {"CREATE TABLE settings(value, key TEXT PRIMARY KEY); INSERT INTO settings VALUES (1, 'coins')", false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value CHECK (value > 0)); INSERT INTO settings VALUES ('coins', "
+         "1)",
+         false},
+        {"CREATE TABLE settings(key INTEGER PRIMARY KEY, value); INSERT INTO settings VALUES (7, 1)", false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO settings VALUES ('coins', 1)",
+         false},
+        {"CREATE TABLE SETTINGS(key TEXT, value); INSERT INTO settings VALUES ('coins', 2), ('coins', 1)", false},
+        {"CREATE TABLE held(key TEXT PRIMARY KEY, value); CREATE VIEW settings AS SELECT * FROM held; "
+         "INSERT INTO held VALUES ('coins', 1)",
+         false},
+        {"CREATE TABLE settings(key TEXT PRIMARY KEY, value); INSERT INTO settings VALUES ('coins', 1); "
+         "CREATE TRIGGER forget AFTER INSERT ON settings BEGIN DELETE FROM settings; END",
+         false},
     };
     const auto bytes = [](const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     int asides = 0;
-    for (const auto& [schema, unique] : cases) {
+    for (const auto& [made, kept] : cases) {
+        SCOPED_TRACE(made);
         engine.reset();
         for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(File().string() + part);
         {
-            SQLite::Database made(File().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            sqlite3_db_config(made.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            made.exec(fmt::format("PRAGMA journal_mode = WAL; {}; INSERT INTO settings VALUES ('coins', 1)", schema));
-            if (!unique) made.exec("INSERT INTO settings VALUES ('coins', 2)");
+            SQLite::Database file(File().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            sqlite3_db_config(file.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            file.exec(fmt::format("PRAGMA journal_mode = WAL; {}", made));
         }
         const std::string store = bytes(File()), journal = bytes(File().string() + "-wal");
         Relaunch();
-        if (unique) {
-            EXPECT_EQ(GetInt("coins"), 1) << schema;
-            continue;
+        if (kept) {
+            EXPECT_EQ(GetInt("coins"), 1);
+        } else {
+            const std::string aside = fmt::format("{}.damaged-{}", File().string(), ++asides);
+            EXPECT_TRUE(log.Has(fmt::format(
+                "{} is damaged (the settings are not in the form that the game writes) and was set aside as {}",
+                File().string(), aside)));
+            EXPECT_TRUE(bytes(aside) == store);
+            EXPECT_TRUE(bytes(aside + "-wal") == journal);
+            EXPECT_FALSE(HasKey("coins"));
         }
-        const std::string aside = fmt::format("{}.damaged-{}", File().string(), ++asides);
-        EXPECT_TRUE(log.Has(fmt::format("{} is damaged (the settings have no unique key) and was set aside as {}",
-                                        File().string(), aside)))
-            << schema;
-        EXPECT_TRUE(bytes(aside) == store) << schema;
-        EXPECT_TRUE(bytes(aside + "-wal") == journal) << schema;
-        EXPECT_FALSE(HasKey("coins")) << schema;
         SetInt("coins", 3);
+        SetInt("table", 3);
         Frames(1);
         SetInt("coins", 4);
         Frames(1);
-        EXPECT_EQ(RowsOnDisk(), 1) << schema;
+        EXPECT_FALSE(log.Has("could not be stored"));
+        Relaunch();
+        EXPECT_EQ(GetInt("coins"), 4);
+        EXPECT_EQ(GetInt("table"), 3);
+        EXPECT_EQ(RowsOnDisk(), 2);
     }
 }
 

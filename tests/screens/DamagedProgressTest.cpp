@@ -99,7 +99,6 @@ public:
         Driver::Relaunch();
         Deployment::Current().LookupUrl = "https://127.0.0.1:1";
         Until([] { return Stage::Current().SceneName() == "GameScene"; }, 30, "the cafe").Wait(.2);
-        log.Has("Proxy lookup failed");
     }
 
     // Into an empty data folder, as a reinstalled game.

@@ -10,8 +10,9 @@ namespace velvaro::Stored {
 namespace {
 
 // The members of an object or the items of an array, split at the commas between them, so that each is read on its
-// own and a broken one costs nothing around it, unless it leaves a bracket or a quote open: then it takes every member
-// after it with it. Tells whether the text was whole: opened and closed, with nothing after it.
+// own and a broken one costs nothing around it, unless it leaves a bracket or a quote open, or closes the whole text
+// early: then it takes every member after it with it. Tells whether the text was whole: opened and closed, with
+// nothing after it.
 bool SplitContainer(std::string_view text, char open, std::vector<std::string_view>& pieces) {
     text = Trim(text);
     if (!text.starts_with(open)) return false;
