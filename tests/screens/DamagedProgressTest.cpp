@@ -144,6 +144,8 @@ TEST(DamagedProgress, CostsTheServersCopyNothingAndTakesItBack) {
         {"GuideMission_History", R"({"Order":-12})", ""},
         {"GuideMission_History", R"({"Nothing":12})", ""},
         {"GuideMission_History", "[12]", ""},
+        {"GuideMission_History", "", ""},
+        {"GuideMission_HeldRewards", "", ""},
         {"GuideMission_HeldRewards", R"(["C_MONEY,,lots"])", ""},
         {"GuideMission_HeldRewards", R"({"C_MONEY":1})", ""},
         {"Teach_Gacha", -7, "GachaButton"},

@@ -62,7 +62,9 @@ bool VisitContainer(std::string_view text, char open,
 
 void ReadContainer(std::string_view key, char open, const std::function<bool(const std::string&, const Json&)>& visit,
                    const std::function<void()>& restart) {
-    if (VisitContainer(StoredSettings::GetString(key), open, visit)) return;
+    // The game writes its brackets even around nothing, so a text that is there and empty is none of its.
+    const std::string text = StoredSettings::GetString(key);
+    if (VisitContainer(text, open, visit) && !(text.empty() && StoredSettings::HasKey(key))) return;
     KeepDamaged(key);
     if (!StoredSettings::TakeCopy(key)) return;
     if (restart) restart();

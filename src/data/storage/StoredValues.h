@@ -29,7 +29,8 @@ bool Checked(std::string_view key, const std::function<bool()>& read);
 int ReadInt(std::string_view key, int fallback, int min, int max = std::numeric_limits<int>::max());
 
 // Visits the members of a stored JSON object, or the items of an array, that can be read, each on its own. The visitor
-// answers false for one of the wrong shape. Nothing stored means nothing to visit. A text that is not whole is damaged:
+// answers false for one of the wrong shape. Nothing stored means nothing to visit. A text that is not whole, or that is
+// stored and empty, is damaged:
 // where the login reply has a copy, `restart` is called and the copy is visited in its place.
 using Json = nlohmann::ordered_json;
 void ReadObject(std::string_view key, const std::function<bool(const std::string& name, const Json& value)>& visit,
