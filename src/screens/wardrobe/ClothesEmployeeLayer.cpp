@@ -29,7 +29,7 @@ void ClothesEmployeeLayer::OnCreate() {
     // Without its script the screen works as after the tutorial.
     BriselSystem* script =
         ClothesLayer::IsFirstTime() ? Tutorial::Start(*this, "ClothesTeach0", Tutorial::NextButton::Hidden) : nullptr;
-    _isTutorial = script != nullptr;
+    IsTutorial = script != nullptr;
     if (script) {
         script->buttonCallback = Tutorial::Hook(this, &ClothesEmployeeLayer::OnScriptButton);
         script->callback = [](const std::string& tag, const ResumeScript&) {
@@ -49,7 +49,8 @@ void ClothesEmployeeLayer::OnLayerTweenOpenBegin() {
 }
 
 void ClothesEmployeeLayer::OnBackBtnClicked() {
-    if (!_isTutorial || !ClothesLayer::IsFirstTime()) EmployeeLayer::OnBackBtnClicked();
+    if (!ClothesLayer::IsFirstTime()) IsTutorial = false;
+    EmployeeLayer::OnBackBtnClicked();
 }
 
 void ClothesEmployeeLayer::OnGachaButtonClicked() {
