@@ -22,7 +22,11 @@ void BriselSystem::OnCreate() {
 
 void BriselSystem::ReadTextFromResource(const std::string& path, int index) {
     try {
-        Load(Split(LoadResource<std::string>(path), '\n'), index);
+        auto lines = Split(LoadResource<std::string>(path), '\n');
+        // A script with nothing in it would keep its dialog up for good.
+        if (std::ranges::all_of(lines, [](const std::string& line) { return Trim(line).empty(); }))
+            throw ContentError(fmt::format("{} is empty", path));
+        Load(std::move(lines), index);
         _currentTextListResource = path;
     } catch (const std::exception& error) {
         Log(fmt::format("ReadTextFromResource failed.\n{}", error.what()));

@@ -50,7 +50,7 @@ public:
     static constexpr std::string_view kDefaultDialog = "DefaultDialogPrefab";
     static constexpr const char* kDialogKey = "_Dialog";
 
-    // Loading. A script that cannot be read is an error that changes nothing.
+    // Loading. A script that cannot be read, or holds nothing, is an error that changes nothing.
     void ReadTextFromResource(const std::string& path, int index);
     void ReadTextFromStoryData(const std::string& sectionId, int index);
     void ReadText(std::string line) { Load({std::move(line)}, 0); }

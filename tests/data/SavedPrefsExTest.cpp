@@ -216,6 +216,26 @@ TEST_F(Upload, ADamagedBalanceCostsTheServersCopyNothingAndTakesItBack) {
     EXPECT_EQ(Coins(), 3000);
 }
 
+// A change that a run without the server left for upload is newer than the server's copy, and is what the server
+// holds once it has been sent: the device takes it too.
+TEST_F(Upload, ADamagedValueThatStillWaitsForUploadReadsAsThatChange) {
+    LaunchWithServer();
+    SavedPrefsEx::SetInt("StarRating_Index", 1);
+    PlayWithServer(31);
+    LaunchOffline();
+    SavedPrefsEx::SetInt("StarRating_Index", 2);
+    StoredSettings::SetInt("StarRating_Index", -7);
+
+    LaunchWithServer();
+    EXPECT_EQ(Data().StarRatingData().Index(), 2);
+    EXPECT_TRUE(log.Has(R"(The stored "StarRating_Index" is damaged)"));
+    PlayWithServer(31);
+
+    StoredSettings::DeleteAll();
+    LaunchWithServer();
+    EXPECT_EQ(Data().StarRatingData().Index(), 2);
+}
+
 // Where the server has no copy, what the game made of the damage is the progress from then on.
 TEST_F(Upload, ADamagedValueThatTheServerLacksIsSentOnceALoginReplyIsRead) {
     SocketManager::SetRID(7);

@@ -1,11 +1,6 @@
 #include <fmt/format.h>
 
-#include <fstream>
-
 #include "cafe/sound/AudioManager.h"
-#include "engine/core/Build.h"
-#include "engine/core/Resources.h"
-#include "engine/scene/Stage.h"
 #include "engine/ui/Text.h"
 #include "platform/StoredSettings.h"
 #include "screens/divination/GachaLayer.h"
@@ -276,22 +271,6 @@ TEST(Divination, ARelaunchInTheTutorialGoesOnFromTheLastDraw) {
     EXPECT_TRUE(player.Data().GuideMissionData().TryMissionCompleted());
 }
 
-// A launch on content that lacks a part, as it stands in for the file before the tables are read.
-struct Lacking : PlayerDevice, Driver {
-    Lacking(const Save& save, std::string file, std::string text)
-        : PlayerDevice(save), Driver({.dataFolder = folder.Path()}) {
-        Resources::Provide(std::move(file), std::move(text));
-        Until([] { return Stage::Current().SceneName() == "GameScene"; }, 30, "the cafe").Wait(.2);
-    }
-};
-
-std::string BreedsWithout(std::string_view id) {
-    std::ifstream file(Build::SourceFolder() / "assets/TableAssets/CatSO.yaml");
-    std::string breeds{std::istreambuf_iterator<char>(file), {}};
-    const size_t from = breeds.find(fmt::format("  - Id: {}\n", id));
-    return breeds.erase(from, breeds.find("  - Id:", from + 1) - from);
-}
-
 // Whatever the step and whatever the content lacks, the screen closes by its button and by the back key.
 TEST(Divination, ATutorialThatCannotBePlayedEndsAndTheScreenCanBeLeft) {
     const std::string key{GachaLayer::TEACH_GACHA};
@@ -303,7 +282,7 @@ TEST(Divination, ATutorialThatCannotBePlayedEndsAndTheScreenCanBeLeft) {
         EXPECT_TRUE(player.Tap("GachaButton").Back().CanTap("MoneyButton"));
     }
 
-    Lacking player(BeforeTheTutorial().WithInt(key, 2), "TableAssets/CatSO.yaml", BreedsWithout("Cat_0001"));
+    Lacking player(BeforeTheTutorial().WithInt(key, 2), "CatSO", "Cat_0001");
     for (const char* leave : {"GachaLayer/CloseButton", ""}) {
         player.Tap("GachaButton").ReadOn().Tap("NextCrystalButton").ReadOn().Tap("CatBall").Wait(1);
         EXPECT_TRUE(player.log.Has(R"(The divination tutorial ends at step 2: CatSO has no row "Cat_0001")"));

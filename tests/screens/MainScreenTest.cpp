@@ -2,6 +2,9 @@
 
 #include "cafe/CameraManager.h"
 #include "data/common/RedDotEventSender.h"
+#include "data/merge/MergeStore.h"
+#include "data/missions/FeatureTutorials.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "platform/Analytics.h"
 #include "platform/StoredSettings.h"
@@ -53,6 +56,29 @@ TEST(MainScreen, EveryButtonOpensItsScreenAndTheBackKeyReturnsToTheCafe) {
         EXPECT_TRUE(player.Tap(button).Find(screen)) << button;
         EXPECT_FALSE(player.Back().Wait(.5).Find(screen)) << button;
         EXPECT_TRUE(player.Find("MoneyButton")) << button;
+    }
+}
+
+// Content that lacks a tutorial's script: the screen works as after the tutorial, and closes by its button and by
+// the back key.
+TEST(MainScreen, AScreenWhoseTutorialHasNoScriptCanBeLeft) {
+    using namespace FeatureTutorials;
+    const Save untaught = Saves::AllFeaturesOpen()
+                              .WithInt(std::string(kStarRatingKey), 1)
+                              .WithInt(std::string(TEACH_CLOTHES), 0)
+                              .WithInt(std::string(MergeStore::KEY_TUTORIAL), 0);
+    for (const auto& [script, save, button, screen] :
+         {std::tuple{"JobEmployee", Saves::AfterTutorial().AtMission(9), "EmployeeButton", "JobEmployeeLayer"},
+          {"ClothesTeach0", untaught, "ClosetButton", "ClothesEmployeeLayer"},
+          {"StarRatingLayer", untaught, "StarRatingButton", "StarRatingLayer"},
+          {"MergeBoard", untaught, "SynthesisButton", "MergeGameLayer"}}) {
+        SCOPED_TRACE(script);
+        Player player{save};
+        Resources::Provide(fmt::format("BriselSystemTxt/{}.txt", script), "");
+        EXPECT_FALSE(player.Tap(button).Wait(.5).Back().Wait(.5).Find(screen));
+        EXPECT_FALSE(player.Tap(button).Wait(.5).Tap("CloseButton").Wait(.5).Find(screen));
+        EXPECT_TRUE(player.log.Has(fmt::format("BriselSystemTxt/{} is empty", script)));
+        EXPECT_TRUE(player.log.Has(fmt::format("The tutorial {} ends before it starts", script)));
     }
 }
 

@@ -82,6 +82,19 @@ TEST(Wardrobe, ARelaunchInTheTutorialLeavesAWayOnAndOneGift) {
     EXPECT_EQ(CatNumber(player, 0).Name(), "麻糬");
 }
 
+// Without the gift's row the tutorial ends at the gift, and both screens close as after it.
+TEST(Wardrobe, ATutorialWhoseGiftTheTablesLackEndsAndTheScreensCanBeLeft) {
+    Lacking player(Untaught(), "HeadSO", "he_1");
+    player.Tap("MissionButton").Tap("前往").Tap("ClosetButton").Until("大家工作").Back().ReadOn();
+    player.Tap(fmt::format("Cat{}", DataModal::Instance().CatData().Cats().at(0)->Serial())).Until("先幫牠").ReadOn();
+    player.Back().Tap("NameField").Type(kErase + "\n").Tap("NameField").Type("麻糬").Tap("取好了");
+    player.Until("麻糬，真是好名字").ReadOn().Wait(1);
+    EXPECT_TRUE(player.log.Has(R"(The wardrobe tutorial ends: There is no clothes item "he_1")"));
+    EXPECT_TRUE(player.Back().Wait(.5).Back().Wait(.5).CanTap("ClosetButton"));
+    EXPECT_EQ(StoredSettings::GetInt(FeatureTutorials::TEACH_CLOTHES), 0)
+        << "the tutorial is played once it has its gift";
+}
+
 TEST(Wardrobe, SellsCatPlacesUntilThereAreNoMore) {
     Player player{Saves::AllFeaturesOpen().WithCoins(2999)};
     player.Tap("ClosetButton").Tap("解鎖").Tap("確認");

@@ -8,6 +8,7 @@ namespace velvaro {
 void ChangeBuffer::Set(std::string_view key, std::string_view value) {
     Entry* entry = FindRow(_entries, &Entry::key, key);
     if (!entry) entry = &_entries.emplace_back(std::string(key));
+    entry->value = value;
     entry->json = Stored::Quote(key) + ':' + Stored::Quote(value);
 }
 

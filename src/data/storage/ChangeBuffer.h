@@ -10,17 +10,19 @@ namespace velvaro {
 
 class ChangeBuffer {
 public:
+    struct Entry {
+        std::string key;
+        std::string value;
+        std::string json;
+    };
+
     bool IsEmpty() const { return _entries.empty(); }
+    const std::vector<Entry>& Entries() const { return _entries; }
     void Set(std::string_view key, std::string_view value);
     void RemoveKeysOf(const ChangeBuffer& other);
     std::string ToJson() const;
 
 private:
-    struct Entry {
-        std::string key;
-        std::string json;
-    };
-
     std::vector<Entry> _entries;
 };
 

@@ -184,12 +184,15 @@ void SavedPrefsEx::OnLoginSuccess(bool success, int, const std::optional<Progres
     }
     if (success) {
         // What the server holds stands in for a value damaged here; where it holds nothing, the game's repair is sent.
+        // A change that still waits for upload was made after the server's copy, and is its copy once it is sent.
         std::map<std::string, StoredSettings::Value, std::less<>> copies;
-        for (const auto& [entryKey, value] : progress.value_or(Progress{})) {
+        const auto take = [&](const std::string& entryKey, const std::string& value) {
             const std::string key = entryKey.empty() ? "" : entryKey.substr(1);
             const auto copy = ValueOf(entryKey, value);
             if (copy && !IsDeviceOnly(key)) copies.emplace(key, *copy);
-        }
+        };
+        for (const ChangeBuffer::Entry& entry : _buffer.Entries()) take(entry.key, entry.value);
+        for (const auto& [entryKey, value] : progress.value_or(Progress{})) take(entryKey, value);
         for (const std::string& key : StoredSettings::CopiesArrived(std::move(copies))) {
             if (!IsDeviceOnly(key)) Record(key, *StoredSettings::Find(key));
         }

@@ -26,9 +26,11 @@ void ClothesEmployeeLayer::Describe(ComponentSchema& s) {
 
 void ClothesEmployeeLayer::OnCreate() {
     _gachaButton->SetActive(ClothesLayer::OffersGacha());
-    _isTutorial = ClothesLayer::IsFirstTime();
-    if (BriselSystem* script =
-            _isTutorial ? Tutorial::Start(*this, "ClothesTeach0", Tutorial::NextButton::Hidden) : nullptr) {
+    // Without its script the screen works as after the tutorial.
+    BriselSystem* script =
+        ClothesLayer::IsFirstTime() ? Tutorial::Start(*this, "ClothesTeach0", Tutorial::NextButton::Hidden) : nullptr;
+    IsTutorial = script != nullptr;
+    if (script) {
         script->buttonCallback = Tutorial::Hook(this, &ClothesEmployeeLayer::OnScriptButton);
         script->callback = [](const std::string& tag, const ResumeScript&) {
             if (tag == "End") Tutorial::End();
@@ -47,7 +49,8 @@ void ClothesEmployeeLayer::OnLayerTweenOpenBegin() {
 }
 
 void ClothesEmployeeLayer::OnBackBtnClicked() {
-    if (!_isTutorial || !ClothesLayer::IsFirstTime()) EmployeeLayer::OnBackBtnClicked();
+    if (!ClothesLayer::IsFirstTime()) IsTutorial = false;
+    EmployeeLayer::OnBackBtnClicked();
 }
 
 void ClothesEmployeeLayer::OnGachaButtonClicked() {

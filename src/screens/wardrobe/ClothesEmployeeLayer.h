@@ -29,7 +29,6 @@ private:
     Ref<Text> _costText;
     Ref<Node> _gachaButton;
     int _extraSlots = 2;
-    bool _isTutorial = false;
     bool _wasShown = false;
 };
 

@@ -18,10 +18,12 @@
 #include "screens/main/MainGameUI.h"
 #include "screens/rewards/RewardAccessoryGacha.h"
 #include "screens/wardrobe/AvatarPageView.h"
+#include "screens/wardrobe/ClothesEmployeeLayer.h"
 #include "screens/wardrobe/ClothesInfoDialog.h"
 #include "screens/wardrobe/ClothesListView.h"
 #include "screens/wardrobe/ClothesView.h"
 #include "widgets/dialogs/DialogManager.h"
+#include "widgets/stack/PushScene.h"
 
 namespace velvaro {
 namespace {
@@ -180,7 +182,11 @@ Task<> ClothesLayer::OnScriptTag(std::string tag, ResumeScript resume) {
         resume();
     } else if (tag == "執行教學附贈道具贈送") {
         BriselClickThrough::Instance()->SetEnable(false);
-        co_await GiveTutorialGift();
+        try {
+            co_await GiveTutorialGift();
+        } catch (const ContentError& error) {
+            co_return EndTeaching(error.what());
+        }
         resume();
     } else if (tag == "裝扮合成成功提示後強制向下") {
         BriselClickThrough::Instance()->SetEnable(false);
@@ -189,6 +195,16 @@ Task<> ClothesLayer::OnScriptTag(std::string tag, ResumeScript resume) {
         Tutorial::End();
         _isTutorial = false;
     }
+}
+
+// The tables lack what the tutorial needs. The wardrobe and its cat list then work as after it, for this visit: the
+// step is not stored, so the tutorial is played once the content has it.
+void ClothesLayer::EndTeaching(std::string_view why) {
+    Log::Error("The wardrobe tutorial ends: {}", why);
+    Tutorial::End();
+    _isTutorial = false;
+    if (auto* picker = PushScene::Instance()->GetNode().GetInChildren<ClothesEmployeeLayer>(true))
+        picker->IsTutorial = false;
 }
 
 Task<> ClothesLayer::GiveTutorialGift() {

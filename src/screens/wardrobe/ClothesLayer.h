@@ -39,6 +39,7 @@ private:
     void OnScriptRect(const std::string& tag, GiveRect give);
     Task<> OnScriptTag(std::string tag, ResumeScript resume);
     Task<> GiveTutorialGift();
+    void EndTeaching(std::string_view why);
 
     Ref<AvatarPageView> _avatarPageView;
     Ref<ClothesView> _clothesView;

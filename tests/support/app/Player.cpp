@@ -1,5 +1,9 @@
 #include "support/app/Player.h"
 
+#include <fstream>
+
+#include "engine/core/Build.h"
+#include "engine/core/Resources.h"
 #include "engine/scene/Stage.h"
 
 namespace velvaro {
@@ -10,6 +14,19 @@ PlayerDevice::PlayerDevice(const Save& save) {
     log.Allow("沒有人偵聽 NotifyLoginStatus");
     log.Allow("沒有人偵聽 NotifySocketPingPong");
     save.WriteTo(folder.Path());
+}
+
+Lacking::Lacking(const Save& save, std::string_view table, std::string_view id)
+    : PlayerDevice(save), Driver({.dataFolder = folder.Path()}) {
+    const std::string file = fmt::format("TableAssets/{}.yaml", table);
+    std::ifstream stream(Build::SourceFolder() / "assets" / file);
+    std::string rows{std::istreambuf_iterator<char>(stream), {}};
+    size_t from = rows.find(fmt::format("\n  - Id: {}\n", id));
+    if (from == std::string::npos) from = rows.find(fmt::format("\n  - {{Id: {},", id));
+    if (from == std::string::npos) throw std::invalid_argument(fmt::format("{} has no row {}", file, id));
+    rows.erase(from + 1, rows.find("\n  - ", from + 1) - from);
+    Resources::Provide(file, std::move(rows));
+    Until([] { return Stage::Current().SceneName() == "GameScene"; }, 30, "the cafe").Wait(.2);
 }
 
 Player::Player(const Save& save, Vec2 size, uint64_t seed)

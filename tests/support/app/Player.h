@@ -24,6 +24,11 @@ struct PlayerDevice {
     TempFolder folder;
 };
 
+// A launch on the game's content without one row of a table, as it stands in for the file before the tables are read.
+struct Lacking : PlayerDevice, Driver {
+    Lacking(const Save& save, std::string_view table, std::string_view id);
+};
+
 class Player : public PlayerDevice, public Driver {
 public:
     static constexpr Vec2 kTallScreen{576, 1280};
