@@ -187,6 +187,43 @@ TEST_F(Save, AnEmptyTextOrAShortListWhereTheGameWritesMoreReadsAsTheServersCopy)
     EXPECT_TRUE(log.Has("The stored cats lack the employed cat 2"));
 }
 
+// While the piece in use of a type is damaged, the plainest stands in for it, but only until its copy is back: neither
+// the server nor the device is left with two in use.
+TEST_F(Save, ADamagedPieceInUseTakesItsUseBackFromWhatStoodInForIt) {
+    const auto ovensInUse = [] {
+        std::vector<std::string> used;
+        for (const FacilityData* oven : Data().FacilityInfo().FindAll("烤箱")) {
+            if (oven->Used()) used.push_back(oven->Id());
+        }
+        return used;
+    };
+    LaunchWithServer();
+    Data().FacilityInfo().BuyFacility("oven1");
+    Data().FacilityInfo().DidChangeSkin(*Data().FacilityInfo().Find("oven1"));
+    PlayWithServer(31);
+    StoredSettings::SetString("FA_oven1", "");
+
+    LaunchOffline();
+    EXPECT_THAT(ovensInUse(), ElementsAre("oven0"));
+    Seconds(31);
+    LaunchWithServer();
+    EXPECT_THAT(ovensInUse(), ElementsAre("oven1"));
+    PlayWithServer(31);
+    {
+        SQLite::Database records((folder.Path() / "server/records.db").string());
+        SQLite::Statement ovens(records, "SELECT key, value FROM progress WHERE key LIKE '2FA_oven%' ORDER BY key");
+        std::vector<std::string> held;
+        while (ovens.executeStep())
+            held.push_back(ovens.getColumn(0).getString() + "=" + ovens.getColumn(1).getString());
+        EXPECT_THAT(held, ElementsAre("2FA_oven0=1_0_0", "2FA_oven1=1_1_0"));
+    }
+
+    StoredSettings::DeleteAll();
+    LaunchWithServer();
+    EXPECT_THAT(ovensInUse(), ElementsAre("oven1"));
+    EXPECT_TRUE(log.Has(R"(The stored "FA_oven1" is damaged)"));
+}
+
 TEST_F(Save, NoTextStopsTheGameFromStarting) {
     for (const char* key :
          {"CatData", "JobData", "Divination_Gacha", "Divination_GachaTimes", "Divination_DailyGachaTimestamp",

@@ -37,6 +37,10 @@ bool FacilityData::TakeCopyOfUse() {
     return Stored::Checked(StorageKey(), [&] { return Load() && !std::exchange(inDoubt, false); });
 }
 
+bool FacilityData::AwaitsCopy() const {
+    return StoredSettings::WasDamaged(StorageKey());
+}
+
 void FacilityData::Buy() {
     _info.owned = true;
     Save();
