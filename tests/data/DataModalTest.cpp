@@ -182,6 +182,7 @@ TEST_F(Save, AnEmptyTextOrAShortListWhereTheGameWritesMoreReadsAsTheServersCopy)
         {"CatData", ""},
         {"FA_bar2", ""},
         {"Divination_Gacha", ""},
+        {"Divination_GachaTimes", ""},
     });
     EXPECT_TRUE(log.Has("The stored cats lack the employed cat 1"));
     EXPECT_TRUE(log.Has("The stored cats lack the employed cat 2"));

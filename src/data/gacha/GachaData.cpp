@@ -50,7 +50,8 @@ void RefreshDailyTimestamp() {
 }  // namespace
 
 GachaData::GachaData() {
-    // A type draws no more often in a day than its steps allow, and only the types of the table are drawn.
+    // A type draws no more often in a day than its steps allow, and only the types of the table are drawn. The counts
+    // are written with every type in them, so an empty text is damage.
     const std::string timesKey = GetStoragePath(GACHA_TIMES);
     const bool sound = Stored::Checked(timesKey, [&] {
         _gachaTimes.clear();
@@ -60,7 +61,7 @@ GachaData::GachaData() {
             known = known && frequency && times <= Count(frequency->Details);
             if (frequency) _gachaTimes[type] = std::min(times, Count(frequency->Details));
         }
-        return known;
+        return known && (!StoredSettings::HasKey(timesKey) || !StoredSettings::GetString(timesKey).empty());
     });
     if (_gachaTimes.empty()) ZeroTimes();
     if (!sound) SaveTimes();
