@@ -84,6 +84,44 @@ protected:
         EXPECT_EQ(Settings(), settings);
     }
 
+    // A launch without the server sends nothing in the place of each damage, the next launch with it reads the
+    // server's copy, and that copy is what a new device gets back.
+    void ExpectTheServersCopyOutlives(const std::vector<std::pair<std::string, StoredSettings::Value>>& damages) {
+        LaunchWithServer();
+        Play();
+        PlayWithServer(31);
+        const auto played = State();
+        std::map<std::string, std::string> copies;
+        for (const auto& [key, damage] : damages) {
+            copies[key] = StoredText(key);
+            ASSERT_FALSE(copies[key].empty()) << key;
+            StoredSettings::Set(key, damage);
+        }
+
+        LaunchOffline();
+        State();
+        for (const auto& [key, damage] : damages) {
+            SCOPED_TRACE(key);
+            EXPECT_TRUE(log.Has(fmt::format(R"(The stored "{}" is damaged)", key)));
+            EXPECT_THAT(StoredText("KEY_BUFFER"), testing::Not(testing::HasSubstr(key + "\":")));
+        }
+
+        LaunchWithServer();
+        EXPECT_EQ(State(), played);
+        for (const auto& [key, damage] : damages) EXPECT_EQ(StoredText(key), copies[key]) << key;
+        PlayWithServer(31);
+
+        StoredSettings::DeleteAll();
+        LaunchWithServer();
+        EXPECT_EQ(State(), played);
+        for (const auto& [key, damage] : damages) EXPECT_EQ(StoredText(key), copies[key]) << key;
+
+        // Found in a launch that reaches the server, the damage costs nothing even in that run.
+        for (const auto& [key, damage] : damages) StoredSettings::Set(key, damage);
+        LaunchWithServer();
+        EXPECT_EQ(State(), played);
+    }
+
     void StartWithDamaged(const std::string& key, const std::string& text) {
         Relaunch();
         StoredSettings::SetString(key, text);
@@ -102,11 +140,9 @@ TEST_F(Save, AWellPlayedOneSurvivesARelaunch) {
     ExpectRelaunchChangesNothing();
 }
 
-// Values that parse, but that the game never writes: each is damaged as an unreadable one is. A launch without the
-// server sends nothing in their place, the next launch with it reads the server's copy, and that copy is what a new
-// device gets back.
+// Values that parse, but that the game never writes: each is damaged as an unreadable one is.
 TEST_F(Save, AValueThatTheGameCouldNotHaveWrittenReadsAsTheServersCopy) {
-    const std::pair<std::string, StoredSettings::Value> damages[] = {
+    const std::vector<std::pair<std::string, StoredSettings::Value>> damages{
         {"Velvaro_Money", -7},
         {"Velvaro_NewbieProgress", -7},
         {"Velvaro_BillSkip", 2},
@@ -130,42 +166,63 @@ TEST_F(Save, AValueThatTheGameCouldNotHaveWrittenReadsAsTheServersCopy) {
         {"COLLECTIONED_STORIES_RECORD_STATUS", R"({"s1":{"Locked":true,"Read":true}})"},
         {"COLLECTIONED_STORIES_RECORD_PROGRESS", R"({"c1":[3,1,3]})"},
     };
-    LaunchWithServer();
-    Play();
-    PlayWithServer(31);
-    const auto played = State();
-    std::map<std::string, std::string> copies;
-    for (const auto& [key, damage] : damages) {
-        copies[key] = StoredText(key);
-        ASSERT_FALSE(copies[key].empty()) << key;
-        StoredSettings::Set(key, damage);
-    }
-
-    LaunchOffline();
-    State();
-    for (const auto& [key, damage] : damages) {
-        SCOPED_TRACE(key);
-        EXPECT_TRUE(log.Has(fmt::format(R"(The stored "{}" is damaged)", key)));
-        EXPECT_THAT(StoredText("KEY_BUFFER"), testing::Not(testing::HasSubstr(key + "\":")));
-    }
+    ExpectTheServersCopyOutlives(damages);
     // Which of two ovens in use is the damaged one cannot be told.
     EXPECT_TRUE(log.Has(R"(The stored "FA_oven0" is damaged)"));
     EXPECT_TRUE(log.Has("裝扮等級超過最大等級, 裝扮:hat, 等級:99"));
+}
 
+// The game writes each of these with something in it, and the stamps and tickets whole.
+TEST_F(Save, AnEmptyTextOrAShortListWhereTheGameWritesMoreReadsAsTheServersCopy) {
+    ExpectTheServersCopyOutlives({
+        {"Divination_DailyGachaTimestamp", ""},
+        {"UNIQUE_CUSTOMER_KEY", ""},
+        {"UNIQUE_CAT_BODY_KEY", ""},
+        // The employed cats stay employed.
+        {"CatData", ""},
+        {"FA_bar2", ""},
+        {"Divination_Gacha", ""},
+        {"Divination_GachaTimes", ""},
+    });
+    EXPECT_TRUE(log.Has("The stored cats lack the employed cat 1"));
+    EXPECT_TRUE(log.Has("The stored cats lack the employed cat 2"));
+}
+
+// While the piece in use of a type is damaged, the plainest stands in for it, but only until its copy is back: neither
+// the server nor the device is left with two in use.
+TEST_F(Save, ADamagedPieceInUseTakesItsUseBackFromWhatStoodInForIt) {
+    const auto ovensInUse = [] {
+        std::vector<std::string> used;
+        for (const FacilityData* oven : Data().FacilityInfo().FindAll("烤箱")) {
+            if (oven->Used()) used.push_back(oven->Id());
+        }
+        return used;
+    };
     LaunchWithServer();
-    EXPECT_EQ(State(), played);
-    for (const auto& [key, damage] : damages) EXPECT_EQ(StoredText(key), copies[key]) << key;
+    Data().FacilityInfo().BuyFacility("oven1");
+    Data().FacilityInfo().DidChangeSkin(*Data().FacilityInfo().Find("oven1"));
     PlayWithServer(31);
+    StoredSettings::SetString("FA_oven1", "");
+
+    LaunchOffline();
+    EXPECT_THAT(ovensInUse(), ElementsAre("oven0"));
+    Seconds(31);
+    LaunchWithServer();
+    EXPECT_THAT(ovensInUse(), ElementsAre("oven1"));
+    PlayWithServer(31);
+    {
+        SQLite::Database records((folder.Path() / "server/records.db").string());
+        SQLite::Statement ovens(records, "SELECT key, value FROM progress WHERE key LIKE '2FA_oven%' ORDER BY key");
+        std::vector<std::string> held;
+        while (ovens.executeStep())
+            held.push_back(ovens.getColumn(0).getString() + "=" + ovens.getColumn(1).getString());
+        EXPECT_THAT(held, ElementsAre("2FA_oven0=1_0_0", "2FA_oven1=1_1_0"));
+    }
 
     StoredSettings::DeleteAll();
     LaunchWithServer();
-    EXPECT_EQ(State(), played);
-    for (const auto& [key, damage] : damages) EXPECT_EQ(StoredText(key), copies[key]) << key;
-
-    // Found in a launch that reaches the server, the damage costs nothing even in that run.
-    for (const auto& [key, damage] : damages) StoredSettings::Set(key, damage);
-    LaunchWithServer();
-    EXPECT_EQ(State(), played);
+    EXPECT_THAT(ovensInUse(), ElementsAre("oven1"));
+    EXPECT_TRUE(log.Has(R"(The stored "FA_oven1" is damaged)"));
 }
 
 TEST_F(Save, NoTextStopsTheGameFromStarting) {
@@ -207,6 +264,14 @@ TEST_F(Save, WhatCanBeReadOfDamagedTextsIsKept) {
 
     StartWithDamaged("Divination_Gacha", "-3,2");
     EXPECT_EQ(std::pair(Data().GachaData().GachaTickets(), Data().GachaData().WatchedADTimes()), std::pair(0, 2));
+    StartWithDamaged("Divination_Gacha", "7");
+    EXPECT_EQ(std::pair(Data().GachaData().GachaTickets(), Data().GachaData().WatchedADTimes()), std::pair(7, 0));
+    EXPECT_EQ(StoredText("Divination_Gacha"), "7,0");
+
+    // Nothing of it is known: the list is as before anything was met, and no empty text is left to read as damage.
+    StartWithDamaged("UNIQUE_CUSTOMER_KEY", "stranger");
+    EXPECT_THAT(Data().CatData().UniqueCustomers().Ids(), testing::IsEmpty());
+    EXPECT_FALSE(StoredSettings::HasKey("UNIQUE_CUSTOMER_KEY"));
 }
 
 // As an edited or restored store, or a disk that gave out, leaves the balance.

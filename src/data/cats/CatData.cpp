@@ -11,8 +11,13 @@
 namespace velvaro {
 namespace {
 
+// The game never empties a list once it has written one, so an empty text is damage; a list that a repair leaves empty
+// is stored as none, as before anything was met.
 void StoreList(std::string_view key, const std::vector<std::string>& pieces) {
-    SavedPrefsEx::SetString(key, Join(pieces, {&CatData::SEPARATOR, 1}));
+    if (pieces.empty())
+        StoredSettings::DeleteKey(key);
+    else
+        SavedPrefsEx::SetString(key, Join(pieces, {&CatData::SEPARATOR, 1}));
     StoredSettings::Save();
 }
 
@@ -34,7 +39,7 @@ MetIds::MetIds(std::string_view key, const std::function<bool(std::string_view)>
     // The game adds an id only once, and only one that its tables know.
     const auto read = [&] {
         _ids.clear();
-        if (StoredSettings::GetString(key).empty()) return true;
+        if (!StoredSettings::HasKey(key)) return true;
         bool sound = true;
         for (const std::string& id : Split(StoredSettings::GetString(key), CatData::SEPARATOR)) {
             sound = sound && known(id) && !Contains(id);
@@ -68,7 +73,7 @@ bool CatData::LoadCats(const ClothesData& clothesData) {
     _everyCat.clear();
     _lastSerial = 0;
     bool sound = true;
-    if (StoredSettings::GetString(KEY).empty()) return true;
+    if (!StoredSettings::HasKey(KEY)) return true;
     for (const std::string& piece : Split(StoredSettings::GetString(KEY), SEPARATOR)) {
         auto [cat, intact] = Cat::LoadFromString(piece, _catSO, clothesData);
         const bool usable = cat && !GetCat(cat->Serial());

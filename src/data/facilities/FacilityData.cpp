@@ -12,14 +12,14 @@ FacilityData::FacilityData(FacilityInfoDetail info) : _info(std::move(info)), _r
     if (!Stored::Checked(StorageKey(), [this] { return Load(); })) Save();
 }
 
-// "owned_used_locked", each 1 or 0; nothing stored means the row's own. What the game never writes is read as far as it
-// goes, and as nothing owned, used or locked when it has fewer than three parts.
+// "owned_used_locked", each 1 or 0; nothing stored means the row's own. What the game never writes, an empty text too,
+// is read as far as it goes, and as nothing owned, used or locked when it has fewer than three parts.
 bool FacilityData::Load() {
     const std::string stored = StoredSettings::GetString(StorageKey());
     _info.owned = _row.owned;
     _info.used = _row.used;
     _info.locked = _row.locked;
-    if (stored.empty()) return true;
+    if (!StoredSettings::HasKey(StorageKey())) return true;
     auto flags = Split(stored, '_');
     const auto isFlag = [](const std::string& flag) { return flag == "0" || flag == "1"; };
     const bool sound = flags.size() == 3 && std::ranges::all_of(flags, isFlag);
@@ -35,6 +35,10 @@ bool FacilityData::TakeCopyOfUse() {
     if (!StoredSettings::HasKey(StorageKey())) return false;
     bool inDoubt = true;
     return Stored::Checked(StorageKey(), [&] { return Load() && !std::exchange(inDoubt, false); });
+}
+
+bool FacilityData::AwaitsCopy() const {
+    return StoredSettings::WasDamaged(StorageKey());
 }
 
 void FacilityData::Buy() {

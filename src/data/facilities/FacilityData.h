@@ -38,6 +38,11 @@ public:
     void EndUse() { Change(_info.used, false); }
     // Its use is damaged, as that of another variant of its type: true when it has read the server's copy instead.
     bool TakeCopyOfUse();
+    // What is stored of it is damaged and waits for the server's copy.
+    bool AwaitsCopy() const;
+    // In use for this run only, in the place of a variant that awaits its copy: nothing is stored or sent, so nothing
+    // of it is left once the copy is back.
+    void StandInForUse() { _info.used = true; }
 
 private:
     std::string StorageKey() const { return "FA_" + Id(); }

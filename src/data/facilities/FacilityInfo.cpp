@@ -107,10 +107,17 @@ void FacilityInfo::UseOneAtMost(std::string_view type) {
     for (FacilityData* variant : inUse() | std::views::drop(1)) variant->EndUse();
 }
 
+// Where a variant of the type awaits its copy, the one in use may be it: the plainest only stands in until the copy
+// tells.
 void FacilityInfo::UseDefaultIfNoneIsUsed(std::string_view type) {
     const auto variants = FindAll(type);
     if (std::ranges::any_of(variants, &FacilityData::Used)) return;
-    if (const auto* plainest = FindRow(variants, &FacilityData::Level, 0)) (*plainest)->StartUse();
+    const auto* plainest = FindRow(variants, &FacilityData::Level, 0);
+    if (!plainest) return;
+    if (std::ranges::any_of(variants, &FacilityData::AwaitsCopy))
+        (*plainest)->StandInForUse();
+    else
+        (*plainest)->StartUse();
 }
 
 void FacilityInfo::UseOnly(FacilityData& data) {

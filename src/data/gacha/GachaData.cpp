@@ -9,6 +9,7 @@
 #include "data/storage/StoredValues.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "platform/StoredSettings.h"
 
 namespace velvaro {
@@ -27,7 +28,7 @@ std::string StampKey() {
     return GachaData::GetStoragePath(GachaData::GACHA_DAILY_TS);
 }
 
-// Nothing stored, or an empty text, means no stamp yet.
+// Nothing stored means no stamp yet. The game writes a stamp whenever it writes the key, so an empty text is damage.
 std::optional<int64_t> ReadDailyTimestamp() {
     std::optional<int64_t> stamp;
     Stored::Checked(StampKey(), [&] {
@@ -37,7 +38,7 @@ std::optional<int64_t> ReadDailyTimestamp() {
         const char* end = text.data() + text.size();
         if (std::from_chars(text.data(), end, seconds).ptr == end && seconds >= 0 && seconds < kLatestStamp)
             stamp = static_cast<int64_t>(seconds);
-        return text.empty() || stamp;
+        return stamp || !StoredSettings::HasKey(StampKey());
     });
     return stamp;
 }
@@ -49,7 +50,8 @@ void RefreshDailyTimestamp() {
 }  // namespace
 
 GachaData::GachaData() {
-    // A type draws no more often in a day than its steps allow, and only the types of the table are drawn.
+    // A type draws no more often in a day than its steps allow, and only the types of the table are drawn. The counts
+    // are written with every type in them, so an empty text is damage.
     const std::string timesKey = GetStoragePath(GACHA_TIMES);
     const bool sound = Stored::Checked(timesKey, [&] {
         _gachaTimes.clear();
@@ -59,14 +61,20 @@ GachaData::GachaData() {
             known = known && frequency && times <= Count(frequency->Details);
             if (frequency) _gachaTimes[type] = std::min(times, Count(frequency->Details));
         }
-        return known;
+        return known && (!StoredSettings::HasKey(timesKey) || !StoredSettings::GetString(timesKey).empty());
     });
     if (_gachaTimes.empty()) ZeroTimes();
     if (!sound) SaveTimes();
+    // Always written whole, "tickets,ads": an empty text or a single number is damage, and what it holds is read.
+    const std::string ticketsKey = GetStoragePath(GACHA_DATA);
+    const bool whole = Stored::Checked(ticketsKey, [&] {
+        return !StoredSettings::HasKey(ticketsKey) || Split(StoredSettings::GetString(ticketsKey), ',').size() == 2;
+    });
     // No draw leaves fewer than no tickets, so a balance below 0 is damage and reads as 0.
-    const auto stored = Stored::ReadNumbers(GetStoragePath(GACHA_DATA), ',', 2, 0);
+    const auto stored = Stored::ReadNumbers(ticketsKey, ',', 2, 0);
     _tickets = stored[0];
     _watchedADTimes = stored[1];
+    if (!whole) SaveTickets();
     CheckNewDay();
 }
 
