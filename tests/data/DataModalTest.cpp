@@ -264,6 +264,8 @@ TEST_F(Save, WhatCanBeReadOfDamagedTextsIsKept) {
 
     StartWithDamaged("Divination_Gacha", "-3,2");
     EXPECT_EQ(std::pair(Data().GachaData().GachaTickets(), Data().GachaData().WatchedADTimes()), std::pair(0, 2));
+    // A fresh store: what stands in for a value held back is no second damage.
+    StoredSettings::DeleteAll();
     StartWithDamaged("Divination_Gacha", "7");
     EXPECT_EQ(std::pair(Data().GachaData().GachaTickets(), Data().GachaData().WatchedADTimes()), std::pair(7, 0));
     EXPECT_EQ(StoredText("Divination_Gacha"), "7,0");
